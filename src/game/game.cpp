@@ -1,0 +1,296 @@
+// The core of a game: chance, reset, start-up, the map, a new colony, the counters and the status panels.
+#include "game.h"
+
+#include <string>
+
+#include "catalogue.h"
+#include "num.h"
+
+namespace zarvel {
+
+namespace {
+constexpr std::array<std::string_view, 5> kPlayPanels = {"Panel2", "Panel4", "Panel1", "Panel3", "imPole"};
+
+std::string num(int32_t v) { return std::to_string(v); }
+}  // namespace
+
+Game::Game(Window& window, uint32_t seed) : win_(window), rng_(seed) {}
+
+int32_t Game::Rnd(int32_t n) {
+    if (n <= 0) return 0;  // a negative bound has no range; it draws nothing
+    return static_cast<int32_t>(rng_() % static_cast<uint32_t>(n));
+}
+
+void Game::ResetGame() {
+    const int32_t hoverX = gs.hoverX, hoverY = gs.hoverY;
+    gs = GameState{};
+    gs.hoverX = hoverX;
+    gs.hoverY = hoverY;
+    gs.curX = 1;
+    gs.curY = 1;
+    for (auto& column : Map)
+        for (auto& cell : column) {
+            cell.kind = ckPusto;
+            cell.building = 0;
+        }
+    Buildings.fill(TBuilding{});
+    BuildingCount = 0;
+    Colonists.fill(TColonist{});
+    pendingKind = 0;
+    pendingCost = {};
+    buildMode = demolishMode = fortifyMode = dialogOpen = censusOpen = cemeteryBuilt = false;
+}
+
+void Game::FormCreate() {
+    win_.setText("LGod", "Зарвель 2");
+    DrawGrid();
+    InitCellPixels();
+    ResetGame();
+    for (auto name : kPlayPanels) win_.setEnabled(name, false);
+    win_.setEnabled("BHod", false);
+}
+
+namespace {
+void nextSunFrame(Window& win, std::string_view sun, int32_t& phase) {
+    if (phase > 3) phase = 0;
+    win.showSunFrame(sun, phase);
+    ++phase;
+}
+}  // namespace
+
+void Game::TimerSolTimer() { nextSunFrame(win_, "imSol", sunPhase); }
+void Game::TimerSol_2Timer() { nextSunFrame(win_, "imSol_2", sunPhase_2); }
+
+void Game::NHelpClick() { win_.setVisible("PHelp", true); }
+void Game::BitBtn2Click() { win_.setVisible("PHelp", false); }
+
+// ---- map ----
+
+void Game::InitCellPixels() {
+    for (int x = 0; x < kMapSize; ++x)
+        for (int y = 0; y < kMapSize; ++y) {
+            Map[x][y].px = 31 * x + 1;
+            Map[x][y].py = 31 * y + 1;
+        }
+}
+
+void Game::DrawGrid() { win_.drawGrid(); }
+
+void Game::RedrawMap() {
+    for (int x = 0; x < kMapSize; ++x)
+        for (int y = 0; y < kMapSize; ++y) win_.drawCell(Map[x][y].px, Map[x][y].py, Map[x][y].kind);
+}
+
+void Game::PlacePending() { placeBuilding(Pending); }
+
+void Game::placeBuilding(const TBuilding& templ) {
+    const int32_t b = BuildingCount;
+    TBuilding& nb = Buildings[static_cast<size_t>(b)];
+    nb = templ;
+    nb.x = gs.curX;
+    nb.y = gs.curY;
+    TCell& cell = curCell();
+    cell.kind = nb.kind;
+    cell.building = b;
+    win_.drawCell(cell.px, cell.py, cell.kind);
+    ++BuildingCount;
+}
+
+// ---- new game ----
+
+void Game::enablePlay() {
+    for (auto name : kPlayPanels) win_.setEnabled(name, true);
+    win_.setVisible("GB1", false);
+    win_.setVisible("Panel7", false);
+    win_.setEnabled("BHod", true);
+}
+
+void Game::MNewClick() {
+    enablePlay();
+    ResetGame();
+    gs.year = 0;
+    gs.score = 0;
+    gs.stock = {40000, 2000, 800, 390, 60};
+    gs.averageLife = 80;
+
+    const int32_t mountains = Rnd(6) + 4;
+    const int32_t forests = Rnd(8) + 4;
+    const int32_t lakes = Rnd(4) + 1;
+    for (int32_t i = 0; i < mountains; ++i) {
+        const int32_t x = Rnd(15);
+        const int32_t y = Rnd(15);
+        Map[x][y].kind = ckGory;
+    }
+    auto scatter = [this](int32_t count, TCellKind kind) {
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t x, y;
+            do {
+                x = Rnd(15);
+                y = Rnd(15);
+            } while (Map[x][y].kind != ckPusto);
+            Map[x][y].kind = kind;
+        }
+    };
+    scatter(forests, ckLes);
+    scatter(lakes, ckOzero);
+
+    for (int i = 0; i < 25; ++i) AddColonist();
+    gs.idle = gs.population;
+    for (int32_t i = 0; i < gs.population; ++i) {
+        Colonists[i].age = Rnd(7) + 19;
+        Colonists[i].profession = prNahlebnik;
+    }
+    static constexpr std::array<int32_t, 25> kStartTrades = {
+        prPahar,   prPahar,   prRybak,   prPahar,   prPahar,   prPahar,   prLesorub, prLesorub, prLesorub,
+        prLesorub, prLesorub, prLesorub, prKamnetes, prKamnetes, prKamnetes, prKamnetes, prKamnetes, prOhotnik,
+        prOhotnik, prLesorub, prOhotnik, prOhotnik, prRybak,   prRybak,   prPahar,
+    };
+    for (size_t i = 0; i < kStartTrades.size(); ++i) Colonists[i].profession = kStartTrades[i];
+
+    CountProfessions();
+    ShowStatus();
+    RedrawMap();
+}
+
+void Game::AddColonist() {
+    TColonist c;
+    if (Rnd(2) == 0) {
+        c.name = Rnd(36);
+        c.male = 1;
+    } else {
+        c.name = Rnd(17);
+        c.male = 0;
+    }
+    c.lifespan = Rnd(50) + 60;
+    c.age = 0;
+    c.profession = prRebenok;
+    c.working = 0;
+    Colonists[static_cast<size_t>(gs.population)] = c;
+    ++gs.population;
+}
+
+// ---- economy and counters ----
+
+namespace {
+struct Production {
+    int32_t kind;
+    std::array<int32_t, kResources> perWorker;  // a zero leaves that income alone
+};
+constexpr std::array<Production, 7> kProduction = {{
+    {ckPol, {500, 0, 0, 0, 0}},
+    {ckLesopilka, {0, 20, 0, 0, 0}},
+    {ckKamenolomny, {0, 0, 15, 0, 0}},
+    {ckStorojka, {0, 0, 0, 10, 0}},
+    {ckSchahta, {0, 0, 0, 0, 5}},
+    {ckRabpos, {0, 0, 10, 0, 7}},
+    {ckRybackay, {400, 0, 0, 0, 0}},
+}};
+}  // namespace
+
+void Game::ComputeIncome() {
+    const TCell& cell = curCell();
+    for (const auto& p : kProduction) {
+        if (p.kind != cell.kind) continue;
+        TBuilding& b = Buildings[static_cast<size_t>(cell.building)];
+        for (int r = 0; r < kResources; ++r)
+            if (p.perWorker[r] != 0) b.income[r] = mul(b.workers, p.perWorker[r]);
+    }
+    Resources total{};
+    for (int32_t i = 0; i < BuildingCount; ++i)
+        for (int r = 0; r < kResources; ++r) total[r] = add(total[r], Buildings[i].income[r]);
+    const int32_t adults = sub(sub(gs.population, gs.homeless), gs.children);
+    const int32_t eaten = add(add(mul(adults, 100), mul(gs.homeless, 120)), mul(gs.children, 50));
+    total[rsFood] = sub(total[rsFood], eaten);
+    gs.income = total;
+}
+
+namespace {
+int32_t* buildingCounter(GameState& gs, int32_t kind) {
+    switch (kind) {
+        case ckLachuga: return &gs.nLachuga;
+        case ckHoom: return &gs.nHoom;
+        case ckPol: return &gs.nPol;
+        case ckZakroma: return &gs.nZakroma;
+        case ckLesopilka: return &gs.nLesopilka;
+        case ckKamenolomny: return &gs.nKamenolomny;
+        case ckStorojka: return &gs.nStorojka;
+        case ckMasterskay: return &gs.nMasterskay;
+        case ckSchkola: return &gs.nSchkola;
+        case ckBolnica: return &gs.nBolnica;
+        case ckSchahta: return &gs.nSchahta;
+        case ckRabpos: return &gs.nRabpos;
+        case ckRybackay: return &gs.nRybackay;
+        case ckGorcentr: return &gs.nGorcentr;
+        default: return nullptr;
+    }
+}
+}  // namespace
+
+void Game::CountBuildings() {
+    for (int32_t kind = ckLachuga; kind <= ckGorcentr; ++kind) *buildingCounter(gs, kind) = 0;
+    for (int32_t i = 0; i < BuildingCount; ++i)
+        if (int32_t* counter = buildingCounter(gs, Buildings[i].kind)) ++*counter;
+}
+
+void Game::CountProfessions() {
+    gs.nByProfession = {};
+    gs.homeless = 0;
+    gs.children = 0;
+    for (int32_t i = 0; i < gs.population; ++i) {
+        const int32_t p = Colonists[i].profession;
+        if (p == prRebenok)
+            ++gs.children;
+        else if (p == prBomj)
+            ++gs.homeless;
+        else if (p >= prPahar && p <= prRybak)
+            ++gs.nByProfession[static_cast<size_t>(p - prPahar)];
+    }
+}
+
+void Game::CountWorkforce() {
+    gs.workers = gs.idle = gs.children = gs.homeless = 0;
+    for (int32_t i = 0; i < gs.population; ++i) {
+        const TColonist& c = Colonists[i];
+        if (c.profession == prRebenok) ++gs.children;
+        if (c.working == 0 && c.profession > prBomj) ++gs.idle;
+        if (c.profession == prBomj) ++gs.homeless;
+        if (c.working > 0) ++gs.workers;
+    }
+}
+
+// ---- status ----
+
+void Game::ShowStatus() {
+    ComputeIncome();
+    win_.setText("LGod", "ГОД: " + num(gs.year));
+    static constexpr std::array<std::string_view, kResources> kStockLabels = {"LFood", "LDerevo", "LKamen",
+                                                                              "LSchkura", "LJelezo"};
+    for (int r = 0; r < kResources; ++r)
+        win_.setText(kStockLabels[r], num(gs.stock[r]) + "+[" + num(gs.income[r]) + "]");
+    win_.setText("LChel", "Численность колонии    " + num(gs.population));
+    win_.setText("LRab", "Работающих    " + num(gs.workers));
+    win_.setText("LSvob", "Свободных    " + num(gs.idle));
+    win_.setText("LKinder", "Детей    " + num(gs.children));
+    win_.setText("LBomj", "БОМЖей    " + num(gs.homeless));
+    win_.setText("LRodilos", "Родилось    " + num(gs.born));
+    win_.setText("LKill", "Умерло    " + num(gs.died));
+    win_.setText("LLife", "Ср.прод.жизни    " + num(gs.averageLife) + " лет");
+    const std::array<std::pair<std::string_view, int32_t>, 12> counters = {{
+        {"LHoom", gs.nHoom},
+        {"LPole", gs.nPol},
+        {"LZakroma", gs.nZakroma},
+        {"LLesopilka", gs.nLesopilka},
+        {"LKamenolomny", gs.nKamenolomny},
+        {"LStorojka", gs.nStorojka},
+        {"LMasterskay", gs.nMasterskay},
+        {"LSchkola", gs.nSchkola},
+        {"LBolnica", gs.nBolnica},
+        {"LSchahta", gs.nSchahta},
+        {"LRabpos", gs.nRabpos},
+        {"LRybackay", gs.nRybackay},
+    }};
+    for (const auto& [label, value] : counters) win_.setText(label, num(value));
+    win_.setText("LSchet", "Счет: " + num(gs.score));
+}
+
+}  // namespace zarvel

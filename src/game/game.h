@@ -1,0 +1,134 @@
+// One game of Зарвель: its tables, its flags, and every routine and handler of the rules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string_view>
+
+#include "state.h"
+#include "window.h"
+
+namespace zarvel {
+
+using MapTable = std::array<std::array<TCell, kMapSize>, kMapSize>;  // Map[x][y]
+using BuildingTable = std::array<TBuilding, kMaxBuildings>;
+using ColonistTable = std::array<TColonist, kMaxColonists>;
+
+class Game {
+public:
+    Game(Window& window, uint32_t seed);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // ---- the tables ----
+    GameState gs;
+    MapTable Map{};
+    BuildingTable Buildings{};
+    int32_t BuildingCount = 0;
+    ColonistTable Colonists{};
+
+    TBuilding Pending{};
+    int32_t pendingKind = 0;
+    Resources pendingCost{};
+
+    bool buildMode = false;
+    bool demolishMode = false;
+    bool fortifyMode = false;
+    bool dialogOpen = false;
+    bool censusOpen = false;
+    bool cemeteryBuilt = false;
+    CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
+
+    int32_t sunPhase = 0;
+    int32_t sunPhase_2 = 0;
+
+    // ---- core ----
+    void seed(uint32_t s) { rng_.seed(s); }
+    int32_t Rnd(int32_t n);
+    void ResetGame();
+    void FormCreate();
+    void TimerSolTimer();
+    void TimerSol_2Timer();
+    void NHelpClick();
+    void BitBtn2Click();
+
+    // ---- map ----
+    void InitCellPixels();
+    void DrawGrid();
+    void RedrawMap();
+    void PlacePending();                         // the player's template
+    void placeBuilding(const TBuilding& templ);  // copies templ onto (curX, curY)
+
+    // ---- new game ----
+    void MNewClick();
+    void AddColonist();
+
+    // ---- economy and counters ----
+    void ComputeIncome();
+    void CountBuildings();
+    void CountProfessions();
+    void CountWorkforce();
+
+    // ---- status ----
+    void ShowStatus();
+
+    // ---- the year ----
+    void BHodClick();
+    void KillColonist(int32_t i);
+    void AddNewborns(int32_t n);
+
+    // ---- construction ----
+    void imHoomClick(std::string_view sender);
+    void SayNoResources();
+    void imPoleClick();
+    void imPustoClick();
+    void imUkrepitClick();
+    void imOtmenaClick();
+    void RemoveBuilding();
+
+    // ---- workforce ----
+    void ShowBuildingDialog();
+    void BPlusClick();
+    void BMinusClick();
+    void BOkClick();
+    void BPerepisClick();
+    void ShowCensus();
+    void Button1Click();
+    void Button2Click();
+    void LPaharClick(std::string_view sender);
+    void BitBtn1Click();
+    void BPereuchitClick();
+    void Button3Click(std::string_view sender);
+    void BUvolitClick();
+
+    // ---- saved game ----
+    void MSaveClick();
+    void MOpenClick();
+
+    // ---- information display ----
+    void imPoleMouseMove(int x, int y);
+    void imHoomMouseMove(std::string_view sender);
+    void BPlusMouseMove(std::string_view sender);
+    void LPaharMouseMove(std::string_view sender);
+    void imOtmenaMouseMove(std::string_view sender);
+
+    Window& window() { return win_; }
+    TCell& curCell() { return Map[gs.curX][gs.curY]; }
+
+private:
+    void enablePlay();
+    void buildModeClick();
+    void demolishBranch();
+    void fortifyBranch();
+    void cellReport();
+    bool busy() const;
+    void sayBusy();
+    void placeCemetery();
+    bool placeOnRandomCell(const TBuilding& templ);
+
+    Window& win_;
+    std::mt19937 rng_;
+};
+
+}  // namespace zarvel

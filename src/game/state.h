@@ -1,0 +1,187 @@
+// The records, enumerations and constant text tables of one colony.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace zarvel {
+
+enum TCellKind : int32_t {
+    ckPusto = 0,
+    ckGory,
+    ckLes,
+    ckOzero,
+    ckMogila,
+    ckLachuga,
+    ckHoom,
+    ckPol,
+    ckZakroma,
+    ckLesopilka,
+    ckKamenolomny,
+    ckStorojka,
+    ckMasterskay,
+    ckSchkola,
+    ckBolnica,
+    ckSchahta,
+    ckRabpos,
+    ckRybackay,
+    ckGorcentr,
+};
+constexpr int32_t kCellKinds = 19;
+
+enum TProfession : int32_t {
+    prRebenok = 0,
+    prNahlebnik,
+    prBomj,
+    prPahar,
+    prLesorub,
+    prKamnetes,
+    prOhotnik,
+    prMaster,
+    prVrach,
+    prSchahter,
+    prRaboch,
+    prRybak,
+};
+constexpr int32_t kProfessions = 12;
+constexpr int32_t kTrades = 9;  // prPahar .. prRybak
+
+enum TResource : int32_t { rsFood = 0, rsDerevo, rsKamen, rsSchkura, rsJelezo };
+constexpr int kResources = 5;
+
+using Resources = std::array<int32_t, kResources>;
+
+constexpr int kMapSize = 15;
+constexpr int32_t kMaxBuildings = 225;
+constexpr int32_t kMaxColonists = 10000;
+
+// 49 integers; their order is the order of the saved file.
+struct GameState {
+    int32_t year = 0;
+    int32_t score = 0;
+    Resources stock{};
+    Resources income{};
+    int32_t hoverX = 0;
+    int32_t hoverY = 0;
+    int32_t curX = 0;
+    int32_t curY = 0;
+    int32_t censusIndex = 0;
+    int32_t population = 0;
+    int32_t workers = 0;
+    int32_t idle = 0;
+    int32_t children = 0;
+    int32_t homeless = 0;
+    int32_t born = 0;
+    int32_t died = 0;
+    int32_t averageLife = 0;
+    int32_t nHoom = 0;
+    int32_t nPol = 0;
+    int32_t nZakroma = 0;
+    int32_t nLesopilka = 0;
+    int32_t nKamenolomny = 0;
+    int32_t nStorojka = 0;
+    int32_t nMasterskay = 0;
+    int32_t nSchkola = 0;
+    int32_t nBolnica = 0;
+    int32_t nSchahta = 0;
+    int32_t nRabpos = 0;
+    int32_t nGorcentr = 0;
+    int32_t nLachuga = 0;
+    int32_t nReserved = 0;
+    int32_t nRybackay = 0;
+    std::array<int32_t, kTrades> nByProfession{};
+
+    bool operator==(const GameState&) const = default;
+};
+constexpr int kGameStateFields = 49;
+
+// Visits the 49 fields in file order; the one list that saving, opening and resetting share.
+template <class State, class F>
+void forEachField(State& s, F&& f) {
+    f(s.year);
+    f(s.score);
+    for (auto& v : s.stock) f(v);
+    for (auto& v : s.income) f(v);
+    f(s.hoverX);
+    f(s.hoverY);
+    f(s.curX);
+    f(s.curY);
+    f(s.censusIndex);
+    f(s.population);
+    f(s.workers);
+    f(s.idle);
+    f(s.children);
+    f(s.homeless);
+    f(s.born);
+    f(s.died);
+    f(s.averageLife);
+    f(s.nHoom);
+    f(s.nPol);
+    f(s.nZakroma);
+    f(s.nLesopilka);
+    f(s.nKamenolomny);
+    f(s.nStorojka);
+    f(s.nMasterskay);
+    f(s.nSchkola);
+    f(s.nBolnica);
+    f(s.nSchahta);
+    f(s.nRabpos);
+    f(s.nGorcentr);
+    f(s.nLachuga);
+    f(s.nReserved);
+    f(s.nRybackay);
+    for (auto& v : s.nByProfession) f(v);
+}
+
+struct TCell {
+    int32_t kind = ckPusto;
+    int32_t building = 0;
+    int32_t px = 0;
+    int32_t py = 0;
+
+    bool operator==(const TCell&) const = default;
+};
+
+struct TBuilding {
+    int32_t kind = 0;
+    int32_t places = 0;
+    int32_t lifetime = -1;
+    int32_t age = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t maxWorkers = 0;
+    int32_t workers = 0;
+    Resources income{};
+
+    bool operator==(const TBuilding&) const = default;
+};
+
+struct TColonist {
+    int32_t name = 0;
+    uint8_t male = 1;
+    int32_t lifespan = 0;
+    int32_t age = 0;
+    int32_t profession = 0;
+    int32_t working = 0;
+
+    bool operator==(const TColonist&) const = default;
+};
+
+// Census filter: flags 0..8 are the trades prPahar..prRybak, flag 9 is everybody.
+constexpr int kFilterAll = 9;
+using CensusFilter = std::array<bool, 10>;
+
+extern const std::array<std::string_view, 36> MaleNames;
+extern const std::array<std::string_view, 17> FemaleNames;
+extern const std::array<std::string_view, kCellKinds> CellKindNames;
+extern const std::array<std::string_view, kProfessions> ProfessionNames;
+extern const std::array<std::string_view, 10> PromptTexts;
+
+inline std::string_view colonistName(const TColonist& c) {
+    return c.male == 1 ? MaleNames[static_cast<size_t>(c.name)] : FemaleNames[static_cast<size_t>(c.name)];
+}
+
+constexpr bool onMap(int32_t x, int32_t y) { return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize; }
+
+}  // namespace zarvel

@@ -1,0 +1,85 @@
+// A window that remembers what the rules showed, for tests that run the game without Qt.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "window.h"
+
+namespace zarvel {
+
+class FakeWindow : public Window {
+public:
+    std::map<std::string, std::string, std::less<>> text;
+    std::map<std::string, bool, std::less<>> visible;
+    std::map<std::string, bool, std::less<>> enabled;
+    std::map<std::string, Colour, std::less<>> background;
+    std::vector<std::string> memo;
+    bool gridDrawn = false;
+    std::map<std::pair<int32_t, int32_t>, int32_t> cells;  // pixel corner -> kind drawn last
+    int drawCalls = 0;
+    std::map<std::string, int, std::less<>> sunFrame;
+    std::vector<std::string> messages;
+    std::deque<std::optional<std::string>> dialogAnswers;  // what the next file dialogs return
+    std::vector<FileDialog> dialogsRun;
+    std::map<std::string, std::vector<uint8_t>> files;  // the disk
+    bool failWrites = false;
+
+    void setText(std::string_view c, std::string_view t) override { text[std::string(c)] = std::string(t); }
+    void setVisible(std::string_view c, bool v) override { visible[std::string(c)] = v; }
+    void setEnabled(std::string_view c, bool e) override { enabled[std::string(c)] = e; }
+    void setBackground(std::string_view c, Colour col) override { background[std::string(c)] = col; }
+    void memoClear() override { memo.clear(); }
+    void memoAdd(std::string_view line) override { memo.emplace_back(line); }
+    void drawGrid() override { gridDrawn = true; }
+    void drawCell(int32_t px, int32_t py, int32_t kind) override {
+        cells[{px, py}] = kind;
+        ++drawCalls;
+    }
+    void showSunFrame(std::string_view sun, int frame) override { sunFrame[std::string(sun)] = frame; }
+    void showMessage(std::string_view t) override { messages.emplace_back(t); }
+    std::optional<std::string> runFileDialog(FileDialog d) override {
+        dialogsRun.push_back(d);
+        if (dialogAnswers.empty()) return std::nullopt;
+        auto answer = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        return answer;
+    }
+    bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override {
+        if (failWrites) return false;
+        files[path].assign(bytes.begin(), bytes.end());
+        return true;
+    }
+    std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t maxBytes) override {
+        auto it = files.find(path);
+        if (it == files.end()) return std::nullopt;
+        auto bytes = it->second;
+        if (bytes.size() > maxBytes + 1) bytes.resize(maxBytes + 1);
+        return bytes;
+    }
+
+    // The text of a control, empty when never written.
+    std::string operator[](std::string_view c) const {
+        auto it = text.find(c);
+        return it == text.end() ? std::string() : it->second;
+    }
+    int32_t kindDrawnAt(int x, int y) const {
+        auto it = cells.find({31 * x + 1, 31 * y + 1});
+        return it == cells.end() ? -1 : it->second;
+    }
+};
+
+// A window and a started game, as a test needs them.
+struct Fixture {
+    FakeWindow win;
+    std::unique_ptr<Game> game;
+    explicit Fixture(uint32_t seed = 1) : game(std::make_unique<Game>(win, seed)) { game->FormCreate(); }
+    Game& g() { return *game; }
+};
+
+}  // namespace zarvel
