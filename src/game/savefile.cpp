@@ -1,9 +1,203 @@
 // The saved game: its byte layout, the checks an opened file must pass, and the save and open commands.
-#include "game.h"
+#include "savefile.h"
+
+#include <algorithm>
 
 namespace zarvel {
 
-void Game::MSaveClick() {}
-void Game::MOpenClick() {}
+namespace {
+
+// The 13 integers of a building in file order.
+template <class B, class F>
+void forEachBuildingField(B& b, F&& f) {
+    f(b.kind);
+    f(b.places);
+    f(b.lifetime);
+    f(b.age);
+    f(b.x);
+    f(b.y);
+    f(b.maxWorkers);
+    f(b.workers);
+    for (auto& v : b.income) f(v);
+}
+
+// A colonist's fields in file order; `male` is the one single byte.
+template <class C, class F>
+void forEachColonistField(C& c, F&& f) {
+    f(c.name);
+    f(c.male);
+    f(c.lifespan);
+    f(c.age);
+    f(c.profession);
+    f(c.working);
+}
+
+class Writer {
+public:
+    explicit Writer(size_t size) { bytes_.reserve(size); }
+    void operator()(int32_t v) {
+        const auto u = static_cast<uint32_t>(v);
+        for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<uint8_t>(u >> shift));
+    }
+    void operator()(uint8_t v) { bytes_.push_back(v); }
+    std::vector<uint8_t> take() { return std::move(bytes_); }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+int32_t int32At(std::span<const uint8_t> bytes, size_t offset) {
+    uint32_t u = 0;
+    for (int i = 3; i >= 0; --i) u = (u << 8) | bytes[offset + static_cast<size_t>(i)];
+    return static_cast<int32_t>(u);
+}
+
+// Reads field after field; the caller has already checked that the file is exactly as long as its counts say.
+class Reader {
+public:
+    explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    void operator()(int32_t& v) {
+        v = int32At(bytes_, pos_);
+        pos_ += 4;
+    }
+    void operator()(uint8_t& v) { v = bytes_[pos_++]; }
+
+private:
+    std::span<const uint8_t> bytes_;
+    size_t pos_ = 0;
+};
+
+template <class CellAt>
+std::vector<uint8_t> encode(const GameState& gs, CellAt cellAt, std::span<const TBuilding> buildings,
+                            std::span<const TColonist> colonists) {
+    Writer w(saveSize(static_cast<int32_t>(buildings.size()), static_cast<int32_t>(colonists.size())));
+    forEachField(gs, [&](int32_t v) { w(v); });
+    for (int x = 0; x < kMapSize; ++x)
+        for (int y = 0; y < kMapSize; ++y) {
+            const auto& cell = cellAt(x, y);
+            w(cell.kind);
+            w(cell.building);
+        }
+    w(static_cast<int32_t>(buildings.size()));
+    for (const TBuilding& b : buildings) forEachBuildingField(b, [&](auto v) { w(v); });
+    for (const TColonist& c : colonists) forEachColonistField(c, [&](auto v) { w(v); });
+    return w.take();
+}
+
+constexpr bool inRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+bool validState(const GameState& gs) {
+    // The rules index the map with these, so a file may not move them off it.
+    return onMap(gs.hoverX, gs.hoverY) && onMap(gs.curX, gs.curY) && inRange(gs.population, 0, kMaxColonists);
+}
+
+bool validColonist(const TColonist& c) {
+    if (c.male > 1 || !inRange(c.working, 0, 1) || !inRange(c.profession, 0, kProfessions - 1)) return false;
+    const size_t names = c.male == 1 ? MaleNames.size() : FemaleNames.size();
+    return inRange(c.name, 0, static_cast<int32_t>(names) - 1);
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodeGame(const Game& game) {
+    const auto buildings = std::span(game.Buildings).first(static_cast<size_t>(game.BuildingCount));
+    const auto colonists = std::span(game.Colonists).first(static_cast<size_t>(game.gs.population));
+    return encode(game.gs, [&](int x, int y) -> const TCell& { return game.Map[x][y]; }, buildings, colonists);
+}
+
+std::vector<uint8_t> encodeSaved(const SavedGame& saved) {
+    return encode(saved.gs, [&](int x, int y) -> const SavedCell& { return saved.map[x][y]; }, saved.buildings,
+                  saved.colonists);
+}
+
+std::optional<SavedGame> decodeGame(std::span<const uint8_t> bytes) {
+    if (bytes.size() < kSaveHeaderBytes) return std::nullopt;
+    const int32_t population = int32At(bytes, kPopulationOffset);
+    const int32_t count = int32At(bytes, kBuildingCountOffset);
+    if (!inRange(population, 0, kMaxColonists) || !inRange(count, 0, kMaxBuildings)) return std::nullopt;
+    if (bytes.size() != saveSize(count, population)) return std::nullopt;
+
+    SavedGame s;
+    Reader r(bytes);
+    forEachField(s.gs, r);
+    if (!validState(s.gs)) return std::nullopt;
+
+    for (auto& column : s.map)
+        for (SavedCell& cell : column) {
+            r(cell.kind);
+            r(cell.building);
+            if (!inRange(cell.kind, ckPusto, kCellKinds - 1)) return std::nullopt;
+            const int32_t last = cell.kind >= ckMogila ? count - 1 : kMaxBuildings - 1;
+            if (!inRange(cell.building, 0, last)) return std::nullopt;
+        }
+
+    int32_t storedCount = 0;
+    r(storedCount);
+    s.buildings.resize(static_cast<size_t>(count));
+    for (int32_t k = 0; k < count; ++k) {
+        TBuilding& b = s.buildings[static_cast<size_t>(k)];
+        forEachBuildingField(b, r);
+        if (!inRange(b.kind, ckMogila, ckGorcentr) || !onMap(b.x, b.y)) return std::nullopt;
+        const SavedCell& cell = s.map[b.x][b.y];
+        if (cell.kind != b.kind || cell.building != k) return std::nullopt;
+    }
+    // Every building's cell points back at it; now every building cell must be one of those.
+    for (int x = 0; x < kMapSize; ++x)
+        for (int y = 0; y < kMapSize; ++y) {
+            const SavedCell& cell = s.map[x][y];
+            if (cell.kind < ckMogila) continue;
+            const TBuilding& b = s.buildings[static_cast<size_t>(cell.building)];
+            if (b.x != x || b.y != y) return std::nullopt;
+        }
+
+    s.colonists.resize(static_cast<size_t>(population));
+    for (TColonist& c : s.colonists) {
+        forEachColonistField(c, r);
+        if (!validColonist(c)) return std::nullopt;
+    }
+    return s;
+}
+
+void Game::MSaveClick() {
+    const auto path = win_.runFileDialog(FileDialog::SD1);
+    if (!path) return;
+    if (!win_.writeFile(*path, encodeGame(*this))) {
+        win_.showMessage("Файл не удается создать! :(");
+        return;
+    }
+    win_.showMessage("Игра удачно сохранена! :)");
+}
+
+void Game::MOpenClick() {
+    if (buildMode || demolishMode || fortifyMode || dialogOpen || censusOpen) {
+        win_.showMessage("Сейчас Вы не можете открыть игру!");
+        return;
+    }
+    const auto path = win_.runFileDialog(FileDialog::OD1);
+    if (!path) return;
+    const auto bytes = win_.readFile(*path, kMaxSaveBytes);
+    const auto saved = bytes ? decodeGame(*bytes) : std::nullopt;
+    if (!saved) {
+        win_.showMessage("Файл не удается открыть! :(");
+        return;
+    }
+
+    enablePlay();
+    ResetGame();
+    gs = saved->gs;
+    for (int x = 0; x < kMapSize; ++x)
+        for (int y = 0; y < kMapSize; ++y) {
+            Map[x][y].kind = saved->map[x][y].kind;
+            Map[x][y].building = saved->map[x][y].building;
+        }
+    BuildingCount = static_cast<int32_t>(saved->buildings.size());
+    std::copy(saved->buildings.begin(), saved->buildings.end(), Buildings.begin());
+    std::copy(saved->colonists.begin(), saved->colonists.end(), Colonists.begin());
+    cemeteryBuilt = std::any_of(saved->buildings.begin(), saved->buildings.end(),
+                                [](const TBuilding& b) { return b.kind == ckMogila; });
+    CountProfessions();
+    ShowStatus();
+    RedrawMap();
+}
 
 }  // namespace zarvel
