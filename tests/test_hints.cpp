@@ -1,0 +1,269 @@
+// The two lines under the map: the cell inspector and the hover hints of every control.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+
+#include "fake_window.h"
+
+namespace zarvel {
+namespace {
+
+constexpr int pixelOf(int cell) { return 31 * cell + 16; }
+
+void putBuilding(Game& g, int x, int y, TBuilding b) {
+    const int32_t i = g.BuildingCount++;
+    b.x = x;
+    b.y = y;
+    g.Buildings[static_cast<size_t>(i)] = b;
+    g.Map[x][y] = TCell{b.kind, i, 31 * x + 1, 31 * y + 1};
+}
+
+TEST(CellInspector, PixelsFallIntoCellsColumnFirst) {
+    struct Case {
+        int x, y, cx, cy;
+        const char* coords;
+    } const cases[] = {
+        {0, 0, 0, 0, " (1:1)  "},       {31, 31, 0, 0, " (1:1)  "},     {32, 1, 1, 0, " (2:1)  "},
+        {465, 32, 14, 1, " (15:2)  "},  {435, 434, 14, 13, " (15:14)  "},
+        // a grabbed mouse can report positions just outside the image
+        {-7, 470, 0, 14, " (1:15)  "},  {600, -40, 14, 0, " (15:1)  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        Fixture f;
+        f.g().imPoleMouseMove(c.x, c.y);
+        EXPECT_EQ(f.g().gs.hoverX, c.cx);
+        EXPECT_EQ(f.g().gs.hoverY, c.cy);
+        EXPECT_EQ(f.win["LText"].substr(0, std::string(c.coords).size()), c.coords);
+    }
+}
+
+TEST(CellInspector, EmptyCellClearsTheSecondLine) {
+    Fixture f;
+    f.win.setText("LText2", "old");
+    f.g().imPoleMouseMove(3 * 31 + 1, 7 * 31 + 31);
+    EXPECT_EQ(f.win["LText"], " (4:8)  Здесь пока нет ничего, что имело бы значение!");
+    EXPECT_EQ(f.win.text.at("LText2"), "");
+}
+
+TEST(CellInspector, DescribesWhatStandsOnTheCell) {
+    struct Case {
+        TBuilding b;
+        const char* first;  // after the coordinates
+        const char* second;
+    } const cases[] = {
+        {{ckHoom, 20, 23, 3}, "ДОМ. Тут живут жители нашей колонии. (прослужит: 20 лет)", ""},
+        {{ckLachuga, 5, 10, 2}, "ЛАЧУГА. А-а-а! Ну, тут у нас БОМЖики поселились...", ""},
+        {{ckMogila, 0, -1, 0}, "КЛАДБИЩЕ. Мертвым ведь тоже надо где-то жить! :)", " Какой нафиг доход?! :0"},
+        {{ckPol, 0, 96, 0, 0, 0, 80, 0, {0, 0, 0, 0, 0}},
+         "ПОЛЕ. А здесь мы выращиваем зерно! (прослужит: 96 лет)",
+         " доход: (0-0-0-0-0)"},
+        {{ckStorojka, 0, 17, 4, 0, 0, 12, 1, {-100, 0, 0, 10, 0}},
+         "СТОРОЖКА. Здесь тебе и еды и шкур добудем. (прослужит: 13 лет)",
+         " доход: (-100-0-0-10-0)"},
+        {{ckRybackay, 5, 5, 5, 0, 0, 10, 0, {100, 5, 5, 3, 1}},
+         "РЫБАЦКАЯ. Рыба тоже вкусная... :) (прослужит: 0 лет)",
+         " доход: (100-5-5-3-1)"},
+        {{ckSchkola, 0, 86, 90}, "ШКОЛА. Думаю тут комментарии излишни. (прослужит: -4 лет)",
+         "позволяет переучивать колонистов"},
+        {{ckGorcentr, 40, 150, 1}, "ГОРОДСКОЙ ЦЕНТР. Ну что, просто круто! :) (прослужит: 149 лет)",
+         "увеличивает вместимость наших домов на 10 мест и + 40 мест в нем самом"},
+        // numbers from an opened file wrap instead of overflowing
+        {{ckMasterskay, 0, INT_MIN, 1}, "МАСТЕРСКАЯ. До чего дошел прогресс!!! (прослужит: 2147483647 лет)",
+         "увеличивает срок службы строения"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Fixture f;
+        putBuilding(f.g(), 2, 2, TBuilding{ckPusto});  // the record under test is not the first one
+        putBuilding(f.g(), 9, 4, c.b);
+        f.win.setText("LText2", "old");
+        f.g().imPoleMouseMove(pixelOf(9), pixelOf(4));
+        EXPECT_EQ(f.win["LText"], std::string(" (10:5)  ") + c.first);
+        EXPECT_EQ(f.win.text.at("LText2"), c.second);
+    }
+}
+
+TEST(CellInspector, TerrainHasNoSecondLine) {
+    const char* const sentences[] = {"Здесь пока нет ничего, что имело бы значение!", "ГОРЫ.", "ЛЕС.",
+                                     "ОЗЕРО. Здесь можно ловить рыбу."};
+    Fixture f;
+    for (int32_t kind = ckPusto; kind <= ckOzero; ++kind) {
+        SCOPED_TRACE(kind);
+        f.g().Map[14][kind].kind = kind;
+        f.win.setText("LText2", "old");
+        f.g().imPoleMouseMove(pixelOf(14), pixelOf(kind));
+        EXPECT_EQ(f.win["LText"], " (15:" + std::to_string(kind + 1) + ")  " + sentences[kind]);
+        EXPECT_EQ(f.win.text.at("LText2"), "");
+    }
+}
+
+TEST(CellInspector, DamagedCellShowsOnlyWhatIsSafe) {
+    Fixture f;
+    f.g().Map[1][1] = TCell{ckHoom, 7, 32, 32};  // no such building record
+    f.g().Map[2][1] = TCell{99, 0, 63, 32};       // no such kind
+    f.g().imPoleMouseMove(pixelOf(1), pixelOf(1));
+    EXPECT_EQ(f.win["LText"], " (2:2)  ДОМ. Тут живут жители нашей колонии.");
+    f.g().imPoleMouseMove(pixelOf(2), pixelOf(1));
+    EXPECT_EQ(f.win["LText"], " (3:2)  ");
+    EXPECT_EQ(f.win.text.at("LText2"), "");
+}
+
+TEST(CellInspector, LeavingTheMapKeepsTheCell) {
+    Fixture f;
+    putBuilding(f.g(), 5, 6, TBuilding{ckBolnica, 0, 72, 0});
+    f.g().imPoleMouseMove(pixelOf(5), pixelOf(6));
+    EXPECT_EQ(f.win["LText2"], "чем больше врачей работает в больнице - тем больше продожительность жизни!");
+
+    f.g().LPaharMouseMove("LVce");  // the census labels keep the cell's second line
+    EXPECT_EQ(f.win["LText2"], "чем больше врачей работает в больнице - тем больше продожительность жизни!");
+    f.g().imHoomMouseMove("PImage");
+    EXPECT_EQ(f.win.text.at("LText"), "");
+    EXPECT_EQ(f.win.text.at("LText2"), "");
+    EXPECT_EQ(f.g().gs.hoverX, 5);
+    EXPECT_EQ(f.g().gs.hoverY, 6);
+}
+
+using Handler = void (Game::*)(std::string_view);
+
+struct HintCase {
+    Handler handler;
+    const char* control;
+    const char* text;
+    std::optional<const char*> second;  // nullopt: LText2 keeps what it had
+};
+
+void checkHints(std::initializer_list<HintCase> cases) {
+    Fixture f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        f.win.setText("LText", "before");
+        f.win.setText("LText2", "before");
+        (f.g().*c.handler)(c.control);
+        EXPECT_EQ(f.win["LText"], c.text);
+        EXPECT_EQ(f.win["LText2"], c.second.value_or("before"));
+    }
+}
+
+constexpr Handler kMain = &Game::imHoomMouseMove;
+constexpr Handler kDialog = &Game::BPlusMouseMove;
+
+TEST(HoverHints, BuildingButtonsShowNameAndPrice) {
+    checkHints({
+        {kMain, "imHoom", " Щелкни, чтобы построить: Дом (5000-300-80-80-3)", ""},
+        {kMain, "imPol", "Щелкни, чтобы распахать: Поле (20000-300-80-60-0)", ""},
+        {kMain, "imZakroma", " Щелкни, чтобы построить: Закрома (200-500-500-130-0)", ""},
+        {kMain, "imLesopilka", " Щелкни, чтобы построить: Лесопилка (5000-80-0-60-0)", ""},
+        {kMain, "imKamenolomny", " Щелкни, чтобы построить: Каменоломня (2000-200-20-40-1)", ""},
+        {kMain, "imStorojka", " Щелкни, чтобы построить: Сторожка (3000-300-100-20-1)", ""},
+        {kMain, "imMasterskay", " Щелкни, чтобы построить: Мастерская (10000-600-600-600-400)", ""},
+        {kMain, "imSchkola", " Щелкни, чтобы построить: Школа (6000-400-700-150-0)", ""},
+        {kMain, "imBolnica", " Щелкни, чтобы построить: Больница (2000-800-1000-500-200)", ""},
+        {kMain, "imSchahta", " Щелкни, чтобы построить: Шахта (8000-600-300-0-50)", ""},
+        {kMain, "imRabpos", " Щелкни, чтобы построить: Рабочий поселок (10000-1000-800-800-160)", ""},
+        {kMain, "imRybackay", " Щелкни, чтобы построить: Рыбацкая (0-30-5-10-0)", ""},
+        {kMain, "imGorcentr", " Щелкни, чтобы построить: Городской центр (50000-1500-3000-1000-1500)", ""},
+    });
+}
+
+TEST(HoverHints, MainWindowControls) {
+    const char* const food = " Это кол.еды в нашей колонии, + [кол.еды которое мы получим за год].";
+    const char* const sun = " Ну-у-у, это же солнышко! :) ишь как светит!!! :)))";
+    const char* const info = " Окно информации";
+    checkHints({
+        {kMain, "LSchet", " Ваш счет игры! Оценка Ваших способностей, как старосты.", ""},
+        {kMain, "imPusto", " Снести постройку. Ресурсов не требуется, ломать - не строить! :)", ""},
+        {kMain, "imUkrepit", " Укрепить постройку на 30 лет (10000-3000-2000-500-250)", ""},
+        {kMain, "imFood", food, ""},
+        {kMain, "LFood", food, ""},
+        {kMain, "LDerevo", " Это кол.древесины в нашей колонии, + [кол.древесины которое мы получим за год].", ""},
+        {kMain, "imKamen", " Это кол.камней в нашей колонии, + [кол.камней которое мы получим за год].", ""},
+        {kMain, "LSchkura", " Это кол.шкур в нашей колонии, + [кол.шкур которое мы получим за год].", ""},
+        {kMain, "imJelezo", " Это кол.железа в нашей колонии, + [кол.железа которое мы получим за год].", ""},
+        {kMain, "imSol", sun, ""},
+        {kMain, "imSol_2", sun, ""},
+        {kMain, "LGod", " Столько лет прошло со дня основания!", ""},
+        {kMain, "LChel", " Здесь Вы можете видеть общую численность нашей колонии", ""},
+        {kMain, "LRab", " Количество работающих(занятых) людей в колонии", ""},
+        {kMain, "LSvob", " Вот столько у нас нахлебников. Сэр, заставьте их работать!", ""},
+        {kMain, "LKinder", " Количество детей в колонии.", ""},
+        {kMain, "LBomj",
+         " Количество БОМЖей в колонии. Лучше бы их не было, а то, знаете ли, какие они...угу-гу-у-у", ""},
+        {kMain, "LRodilos",
+         " Количество новорожденных за год! Дети - цветы жизни! :) Господа, дарите их женщинам! :)", ""},
+        {kMain, "LKill", " Количество умерших за год. :(  Неприятная статистика, когда больше нуля.", ""},
+        {kMain, "LLife", " Средняя продолжительность жизни людей в колонии.", ""},
+        {kMain, "BHod", " Щелкни на эту кнопочку, если все указания на следующий год даны...", ""},
+        {kMain, "GroupBox1", info, ""},
+        {kMain, "MText", info, ""},
+    });
+}
+
+TEST(HoverHints, CountersShowOneHintNotThePrice) {
+    const char* const counter = " Количество соответствующих построек в нашей колонии.";
+    checkHints({
+        {kMain, "LHoom", counter, ""},        {kMain, "LPole", counter, ""},      {kMain, "LZakroma", counter, ""},
+        {kMain, "LLesopilka", counter, ""},   {kMain, "LKamenolomny", counter, ""},
+        {kMain, "LStorojka", counter, ""},    {kMain, "LMasterskay", counter, ""},
+        {kMain, "LSchkola", counter, ""},     {kMain, "LBolnica", counter, ""},   {kMain, "LSchahta", counter, ""},
+        {kMain, "LRabpos", counter, ""},      {kMain, "LRybackay", counter, ""},
+    });
+}
+
+TEST(HoverHints, PlainPanelsEmptyBothLines) {
+    checkHints({
+        {kMain, "Panel1", "", ""}, {kMain, "PImage", "", ""}, {kMain, "LText", "", ""},
+        {kMain, "Panel3", "", ""}, {kMain, "Panel4", "", ""}, {kMain, "Panel2", "", ""},
+        {kMain, "PGlavnay", "", ""}, {kDialog, "GB1", "", ""}, {kDialog, "StaticText1", "", ""},
+        {kDialog, "Panel5", "", ""}, {kDialog, "StaticText2", "", ""},
+    });
+}
+
+TEST(HoverHints, BuildingDialogControls) {
+    checkHints({
+        {kDialog, "BMinus", " Нажмите сюда, чтобы уволить работника.", ""},
+        {kDialog, "BPlus", " Нажмите сюда, чтобы принять на работу работника.", ""},
+        {kDialog, "BOk", " Нажмите сюда, чтобы закрыть это окно.", ""},
+        {kDialog, "infoSrok", " Показывает, сколько простоит выбранное строение лет.", ""},
+        {kDialog, "infoMest", " Показывает, могут ли жители нашей колонии селиться в выбранном строении.", ""},
+        {kDialog, "infoMaxrab", " Показывает, сколько в выбранном строении может работать колонистов.", ""},
+        {kDialog, "infoRab", " Количество работающих колонистов в выбранном строении.", ""},
+        {kDialog, "infoFood", " Показывает, доход еды.", ""},
+        {kDialog, "infoDerevo", " Показывает, доход древесины.", ""},
+        {kDialog, "infoKamen", " Показывает, доход камня.", ""},
+        {kDialog, "infoSchkura", " Показывает, доход шкурок.", ""},
+        {kDialog, "infoJelezo", " Показывает, доход железа.", ""},
+    });
+}
+
+TEST(HoverHints, CensusLabelsAndCancelKeepTheSecondLine) {
+    const char* const census = " Щелкайте на профессии, которые Вы хотите просматривать в переписи!";
+    checkHints({
+        {&Game::LPaharMouseMove, "LPahar", census, std::nullopt},
+        {&Game::LPaharMouseMove, "LSchahter", census, std::nullopt},
+        {&Game::LPaharMouseMove, "LVce", census, std::nullopt},
+        {&Game::imOtmenaMouseMove, "imOtmena", " Щёлкни сюда, если хочешь отменить действие...", std::nullopt},
+    });
+}
+
+TEST(HoverHints, UnknownControlLeavesTheHintAndClearsTheSecondLine) {
+    checkHints({
+        {kMain, "imNothing", "before", ""},
+        {kMain, "BPlus", "before", ""},  // a dialog control is not the main handler's
+        {kDialog, "imHoom", "before", ""},
+    });
+}
+
+TEST(HoverHints, SameWhateverIsArmed) {
+    Fixture f;
+    f.g().MNewClick();
+    f.g().buildMode = true;
+    f.g().dialogOpen = true;
+    f.g().imHoomMouseMove("imRybackay");
+    EXPECT_EQ(f.win["LText"], " Щелкни, чтобы построить: Рыбацкая (0-30-5-10-0)");
+}
+
+}  // namespace
+}  // namespace zarvel
