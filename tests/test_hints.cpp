@@ -1,4 +1,4 @@
-// The two lines under the map: the cell inspector and the hover hints of every control.
+// The two lines under the map: the cell under the pointer and the hover hints of every control.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -20,7 +20,7 @@ void putBuilding(Game& g, int x, int y, TBuilding b) {
     g.Map[x][y] = TCell{b.kind, i, 31 * x + 1, 31 * y + 1};
 }
 
-TEST(CellInspector, PixelsFallIntoCellsColumnFirst) {
+TEST(MapCell, PixelsFallIntoCellsColumnFirst) {
     struct Case {
         int x, y, cx, cy;
         const char* coords;
@@ -40,7 +40,7 @@ TEST(CellInspector, PixelsFallIntoCellsColumnFirst) {
     }
 }
 
-TEST(CellInspector, EmptyCellClearsTheSecondLine) {
+TEST(MapCell, EmptyCellClearsTheSecondLine) {
     Fixture f;
     f.win.setText("LText2", "old");
     f.g().imPoleMouseMove(3 * 31 + 1, 7 * 31 + 31);
@@ -48,7 +48,7 @@ TEST(CellInspector, EmptyCellClearsTheSecondLine) {
     EXPECT_EQ(f.win.text.at("LText2"), "");
 }
 
-TEST(CellInspector, DescribesWhatStandsOnTheCell) {
+TEST(MapCell, DescribesWhatStandsOnTheCell) {
     struct Case {
         TBuilding b;
         const char* first;  // after the coordinates
@@ -86,7 +86,7 @@ TEST(CellInspector, DescribesWhatStandsOnTheCell) {
     }
 }
 
-TEST(CellInspector, TerrainHasNoSecondLine) {
+TEST(MapCell, TerrainHasNoSecondLine) {
     const char* const sentences[] = {"Здесь пока нет ничего, что имело бы значение!", "ГОРЫ.", "ЛЕС.",
                                      "ОЗЕРО. Здесь можно ловить рыбу."};
     Fixture f;
@@ -100,7 +100,7 @@ TEST(CellInspector, TerrainHasNoSecondLine) {
     }
 }
 
-TEST(CellInspector, DamagedCellShowsOnlyWhatIsSafe) {
+TEST(MapCell, DamagedCellShowsOnlyWhatIsSafe) {
     Fixture f;
     f.g().Map[1][1] = TCell{ckHoom, 7, 32, 32};  // no such building record
     f.g().Map[2][1] = TCell{99, 0, 63, 32};       // no such kind
@@ -111,7 +111,7 @@ TEST(CellInspector, DamagedCellShowsOnlyWhatIsSafe) {
     EXPECT_EQ(f.win.text.at("LText2"), "");
 }
 
-TEST(CellInspector, LeavingTheMapKeepsTheCell) {
+TEST(MapCell, LeavingTheMapKeepsTheCell) {
     Fixture f;
     putBuilding(f.g(), 5, 6, TBuilding{ckBolnica, 0, 72, 0});
     f.g().imPoleMouseMove(pixelOf(5), pixelOf(6));
