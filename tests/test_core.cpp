@@ -136,7 +136,9 @@ TEST(Sun, FramesCycleThroughFour) {
     for (size_t i = 0; i < frames.size(); ++i) {
         g.TimerSolTimer();
         EXPECT_EQ(f.win.sunFrame["imSol"], frames[i]);
-        if (i < 4) EXPECT_EQ(g.sunPhase, static_cast<int32_t>(i + 1));
+        if (i < 4) {
+            EXPECT_EQ(g.sunPhase, static_cast<int32_t>(i + 1));
+        }
     }
     EXPECT_EQ(g.sunPhase, 2);
     g.TimerSol_2Timer();
@@ -249,7 +251,9 @@ TEST(NewGame, TerrainFollowsItsDraws) {
         ASSERT_EQ(count[ckLes], forests) << seed;
         ASSERT_EQ(count[ckOzero], lakes) << seed;
         for (int i = 0; i < 25; ++i)
-            if (g.Colonists[i].male == 0) ASSERT_LE(g.Colonists[i].name, 16);
+            if (g.Colonists[i].male == 0) {
+                ASSERT_LE(g.Colonists[i].name, 16);
+            }
     }
 }
 
