@@ -240,23 +240,22 @@ def im_pusto():
 
 def im_ukrepit():
     p = Pic(30, 30, SKY)
-    mortar = "#3c3c3c"
-    stones = [SILVER, "#a8a8a8", GREY, "#b4b4b4"]
+    mortar = "#5a5a5a"
+    stones = ["#c8c8c8", "#a8a8a8", "#b8b8b8", "#9a9a9a"]
     top = 8
-    # battlements
-    for x0 in (1, 9, 17, 25):
-        p.rect(x0, top - 4, x0 + 3, top - 1, stones[x0 % 4])
-        p.box(x0, top - 4, x0 + 3, top - 1, mortar)
-    p.rect(1, top, 28, 28, GREY)
-    row = 0
-    for y in range(top, 29, 4):
-        off = 0 if row % 2 == 0 else 3
-        for i, x in enumerate(range(1 - off, 29, 6)):
-            sx0, sx1 = max(x, 1), min(x + 5, 28)
-            p.rect(sx0, y, sx1, min(y + 3, 28), stones[(i + row) % 4])
-            p.box(sx0, y, sx1, min(y + 3, 28), mortar)
-            p.put(sx0 + 1, y + 1, WHITE if sx1 - sx0 > 2 else stones[0])
-        row += 1
+    for i, x0 in enumerate((1, 9, 17, 25)):         # battlements
+        p.rect(x0, top - 5, x0 + 3, top - 1, stones[i % 4])
+        p.box(x0, top - 5, min(x0 + 4, 28), top - 1, mortar)
+        p.put(x0 + 1, top - 4, WHITE)
+    for row, y in enumerate(range(top, 29, 5)):
+        off = 0 if row % 2 == 0 else 4
+        for i, x in enumerate(range(1 - off, 29, 8)):
+            sx0, sx1, y1 = max(x, 1), min(x + 8, 28), min(y + 5, 28)
+            p.rect(sx0, y, sx1, y1, stones[(i + row) % 4])
+            p.box(sx0, y, sx1, y1, mortar)
+            if sx1 - sx0 > 2:
+                p.put(sx0 + 1, y + 1, WHITE)
+                p.rect(sx0 + 1, y1 - 1, sx1 - 1, y1 - 1, "#7a7a7a")
     p.frame()
     return p
 
@@ -330,14 +329,17 @@ def im_ozero():
 
 
 def im_mogila():
-    p = scene(19, "#5c8a3c")
-    # mounds
-    for cx, cy, rx in ((6, 25, 4), (23, 25, 4), (14.5, 24, 6)):
-        p.ellipse(cx, cy, rx, 2, "#7a5530")
-    small = [(5, 16), (23, 16), (9, 20), (20, 20)]
+    p = scene(17, "#5c8a3c")
+    mound, mound_d = "#8a6034", "#5e3e1c"
+    small = [(5, 15), (24, 15), (9, 20), (20, 20)]
     for x, y in small:
-        p.rect(x, y, x, y + 7, GREY_DARK)
-        p.rect(x - 2, y + 2, x + 2, y + 2, GREY_DARK)
+        p.ellipse(x, y + 7.5, 3.5, 1.5, mound_d)
+        p.ellipse(x, y + 7, 3, 1.2, mound)
+    p.ellipse(14.5, 26, 7.5, 2.2, mound_d)
+    p.ellipse(14.5, 25.5, 7, 1.8, mound)
+    for x, y in small:                 # small wooden crosses
+        p.rect(x, y, x, y + 7, "#4a3420")
+        p.rect(x - 2, y + 2, x + 2, y + 2, "#4a3420")
     # the large cross
     p.rect(14, 3, 15, 25, BLACK)
     p.rect(9, 8, 20, 9, BLACK)
@@ -352,9 +354,15 @@ def im_lachuga():
     p.poly([(3, 25), (15, 6), (27, 25)], canvas)
     p.poly([(15, 6), (27, 25), (20, 25)], canvas_d)
     p.poly([(12, 25), (15, 13), (18, 25)], "#281c10")
-    for x in range(3, 28, 3):           # torn hem
-        p.put(x, 25, SKY if x < 12 or x > 18 else "#281c10")
-        p.put(x + 1, 24, canvas_d)
+    for x in range(3, 28):              # a torn hem
+        if x % 3 == 0 and not 12 <= x <= 18:
+            p.put(x, 25, "#6c9a3c")
+            p.put(x + 1, 25, "#6c9a3c")
+            p.put(x + 1, 24, "#6c9a3c")
+    p.poly([(4, 23), (7, 19), (8, 23)], SKY)      # a rent in the left flap
+    p.put(23, 21, "#281c10")                      # holes
+    p.put(24, 21, "#281c10")
+    p.put(11, 11, "#281c10")
     p.rect(7, 18, 9, 20, patch1)         # patches
     p.box(7, 18, 9, 20, WOOD_DARK)
     p.rect(20, 15, 22, 16, patch2)
@@ -389,23 +397,21 @@ def im_hoom():
 
 def im_pol():
     p = Pic(30, 30, SKY)
-    green, green_d, gold, gold_d = "#3ca82c", "#1e6a18", "#f0cc30", "#b08a14"
-    bands = [(9, 10, green), (11, 12, gold), (13, 15, green), (16, 18, gold),
-             (19, 22, green), (23, 28, gold)]
-    for y0, y1, c in bands:
-        p.rect(1, y0, 28, y1, c)
-        d = green_d if c == green else gold_d
-        step = 2 + (y1 - y0) // 2
-        for x in range(1 + (y0 % 2), 29, step):    # rows of plants
-            p.put(x, y0, d)
-            if y1 - y0 >= 2:
-                p.put(x, y1, d)
-        if c == gold and y1 - y0 >= 3:           # ears of wheat
-            for x in range(2, 29, 3):
-                p.rect(x, y0 + 1, x, y1 - 1, gold_d)
-                p.put(x, y0, "#fff080")
-    p.rect(1, 8, 28, 8, "#6a9a3a")
+    green, green_d, gold, gold_d, gold_l = "#3ca82c", "#1e6a18", "#f0c830", "#b08414", "#fff090"
     round_tree(p, 24, 2, 3, 2)
+    p.rect(1, 8, 28, 8, "#5a8a3a")
+    # rows of crops widening towards the viewer, green and yellow in turn
+    y = 9
+    for i, h in enumerate((1, 1, 2, 2, 3, 3, 4, 4)):
+        ripe = i % 2 == 1
+        for yy in range(y, min(y + h, 29)):
+            for x in range(1, 29):
+                if ripe:
+                    c = gold_l if yy == y and x % 2 == 0 else (gold_d if (x + yy) % 3 == 0 and yy > y else gold)
+                else:
+                    c = green_d if (x + 2 * yy) % 4 == 0 else green
+                p.put(x, yy, c)
+        y += h
     p.frame()
     return p
 
@@ -417,12 +423,12 @@ def im_zakroma():
     p.rect(4, 15, 25, 26, WOOD)
     for x in range(4, 26, 3):
         p.rect(x, 15, x, 26, WOOD_DARK)
-    # big double door with braces
+    # a wide door with a cross brace
     p.rect(11, 17, 18, 26, WOOD_LIGHT)
-    p.box(11, 17, 18, 26, WOOD_DARK)
-    p.rect(14, 17, 15, 26, WOOD_DARK)
-    p.line(11, 17, 14, 26, WOOD_DARK)
-    p.line(18, 17, 15, 26, WOOD_DARK)
+    p.line(11, 17, 18, 26, WOOD_DARK)
+    p.line(18, 17, 11, 26, WOOD_DARK)
+    p.rect(11, 21, 18, 22, WOOD_DARK)
+    p.box(10, 16, 19, 26, "#3a2008")
     # the thatch: a steep hipped roof of straw, hatched
     p.poly([(1, 16), (8, 3), (21, 3), (28, 16)], STRAW)
     for x in range(1, 29):
@@ -442,19 +448,25 @@ def im_lesopilka():
     for cx, top, h in ((4, 14, 11), (11, 12, 13), (18, 13, 12), (25, 14, 11)):
         fir(p, cx, top, h)
     # a hand saw: handle on the right, blade tapering left, teeth below
-    blade, blade_d, blade_l = "#d4d8e0", "#7c8490", WHITE
-    p.poly([(2, 7), (20, 4), (20, 11), (2, 10)], blade)
+    blade, blade_d, blade_l = "#d4d8e0", "#4a5260", WHITE
+    p.poly([(2, 8), (21, 4), (21, 11), (2, 11)], blade)
+    for x in range(2, 21):                       # the teeth
+        if x % 3 != 2:
+            p.put(x, 11, blade)
+        if x % 3 == 0:
+            p.put(x, 12, blade)
     p.outline({blade}, blade_d)
-    for x in range(3, 20, 2):
-        p.put(x, 11 if x > 10 else 11, blade_d)
-        p.put(x, 12 - (1 if x < 8 else 0), blade_d)
-    p.line(4, 8, 18, 6, blade_l)
+    p.line(5, 9, 19, 6, blade_l)
+    for x in range(4, 21, 4):
+        p.put(x, 10, "#a8aeb8")
     handle, handle_d = "#b04c1c", "#602008"
-    p.poly([(20, 3), (27, 3), (28, 12), (20, 12)], handle)
-    p.rect(23, 6, 25, 9, SKY)
+    p.poly([(21, 3), (27, 4), (28, 11), (21, 12)], handle)
     p.outline({handle}, handle_d)
+    p.rect(23, 6, 25, 9, SKY)
     p.box(22, 5, 26, 10, handle_d)
     p.rect(23, 6, 25, 9, SKY)
+    p.put(21, 7, "#e0e0a0")                      # rivets
+    p.put(21, 9, "#e0e0a0")
     p.frame()
     return p
 
@@ -467,17 +479,25 @@ def im_kamenolomny():
         p.ellipse(cx - 1, cy - 1, rx - 2, ry - 1.5, rock_l)
         p.ellipse(cx + 1.5, cy + 1.5, rx - 1.5, ry - 1.8, rock_d)
     p.outline({rock, rock_l, rock_d}, OUTLINE)
-    # the pickaxe: a handle rising to the upper right, a curved iron head
-    p.line(6, 20, 20, 6, WOOD_DARK)
-    p.line(7, 20, 21, 6, WOOD)
-    p.line(6, 19, 20, 5, WOOD_LIGHT)
-    head, head_d = "#dfe3ea", "#4a5060"
-    pts = [(12, 3), (15, 2), (18, 2), (21, 4), (24, 7), (26, 11), (26, 14)]
-    for (ax, ay), (bx, by) in zip(pts, pts[1:]):
-        p.line(ax, ay, bx, by, head)
-        p.line(ax, ay + 1, bx - 1, by + 1, head)
-    p.rect(19, 4, 21, 6, head)
-    p.outline({head}, head_d)
+    # the pickaxe: a handle rising to the upper right, a curved iron head across its end
+    p.line(5, 22, 18, 9, WOOD)
+    p.line(6, 22, 19, 9, WOOD)
+    p.line(5, 21, 18, 8, WOOD_LIGHT)
+    p.line(6, 23, 19, 10, WOOD_DARK)
+    head, head_l, head_d = "#a8b0bc", "#e4e8f0", "#3c4250"
+    cx, cy, r = 11.0, 15.0, 11.5
+    mid, span = -45.0, 52.0
+    for y in range(1, 20):
+        for x in range(8, 29):
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            a = math.degrees(math.atan2(y + 0.5 - cy, x + 0.5 - cx))
+            t = abs(a - mid) / span
+            if t > 1:
+                continue
+            half = 0.4 + 1.7 * (1 - t * t)
+            if abs(d - r) <= half:
+                p.put(x, y, head_l if d - r > half - 1 else head)
+    p.outline({head, head_l}, head_d, diagonal=True)
     p.frame()
     return p
 
@@ -522,7 +542,6 @@ def im_masterskay():
         if p.get(x, 15) == "#5a6a8a" and x % 3 == 0:
             p.put(x, 15, "#3a4660")
     p.rect(1, 17, 28, 17, "#3a4660")
-    p.rect(1, 13, 28, 13, "#3a4660") if False else None
     window(p, 6, 20, 3, 2)
     window(p, 21, 20, 3, 2)
     p.rect(12, 19, 17, 26, WOOD_DARK)          # wide workshop gate
@@ -768,18 +787,18 @@ def im_jelezo():
 def sun_frame(phase):
     """32x32 true colour; eight rays rotate an eighth of their spacing per frame."""
     p = Pic(32, 32, None)
-    cx = cy = 15.5
+    cx = cy = 16.0
     for ray in range(8):
         a = (ray * 45 + phase * 11.25) * math.pi / 180
         long_ray = ray % 2 == 0
-        r0, r1, half = 8.5, (15.4 if long_ray else 12.8), 2.6 if long_ray else 2.0
+        r0, r1 = 8.5, (15.4 if long_ray else 12.8)
         tip = (cx + math.cos(a) * r1, cy + math.sin(a) * r1)
         bl = (cx + math.cos(a - 0.35) * r0, cy + math.sin(a - 0.35) * r0)
         br = (cx + math.cos(a + 0.35) * r0, cy + math.sin(a + 0.35) * r0)
         p.poly([bl, tip, br], "#ffb000" if long_ray else "#ffc830")
     for y in range(32):
         for x in range(32):
-            d = math.hypot(x + 0.5 - cx - 0.5, y + 0.5 - cy - 0.5)
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
             if d <= 8.6:
                 # shaded disc: a warm rim, a pale highlight to the upper left
                 h = math.hypot(x + 0.5 - cx + 2, y + 0.5 - cy + 2)
@@ -797,20 +816,20 @@ def sun_frame(phase):
 
 GLYPH_SUN = [
     "................",
-    ".......o........",
-    "..o....o....o...",
-    "...o...o...o....",
-    "....o.....o.....",
-    "......YYY.......",
-    ".....YWYYY......",
-    "ooo.YYYYYYY.ooo.",
-    ".....YYYYYy.....",
-    "......YyyyO.....",
-    "....o..OOO.o....",
-    "...o.......oo...",
-    "..o....o....o...",
-    ".......o........",
-    ".......o........",
+    ".......oo.......",
+    "..o....oo....o..",
+    "...o........o...",
+    "......OOOO......",
+    ".....OYWYYO.....",
+    "....OYWYYYYO....",
+    ".oo.OYYYYYYO.oo.",
+    ".oo.OYYYYYyO.oo.",
+    "....OYYYYyyO....",
+    ".....OYyyyO.....",
+    "......OOOO......",
+    "...o........o...",
+    "..o....oo....o..",
+    ".......oo.......",
     "................",
 ]
 
@@ -853,7 +872,7 @@ GLYPH_CAMERA = [
 ]
 
 GLYPH_COLOURS = {
-    "o": "#f0a000", "Y": "#ffe030", "y": "#f8c020", "O": "#e08800", "W": "#fffbe0",
+    "o": "#e07000", "Y": "#ffe030", "y": "#f8c020", "O": "#e08800", "W": "#fffbe0",
     "B": "#8a5220", "b": "#5a3210", "k": "#202020", "S": "#e8c050", "w": "#e0f0ff",
     "R": "#e02020", "g": "#909098", "d": "#606068", "L": "#3060b0",
 }
@@ -866,21 +885,15 @@ def glyph(rows):
 
 
 def disabled(p):
-    """The greyed twin: grey by brightness, pale, with a white shadow like a disabled button."""
+    """The greyed twin: the same shape in pale greys by brightness."""
     q = Pic(p.w, p.h, None)
     for y in range(p.h):
         for x in range(p.w):
             c = p.get(x, y)
-            if c is None:
-                continue
-            r, g, b = int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16)
-            v = (r * 30 + g * 59 + b * 11) // 100
-            v = 96 + v * 96 // 255
-            q.put(x, y, "#%02x%02x%02x" % (v, v, v))
-    for y in range(p.h - 1, -1, -1):
-        for x in range(p.w - 1, -1, -1):
-            if q.get(x, y) is None and x > 0 and y > 0 and p.get(x - 1, y - 1) is not None:
-                q.put(x, y, WHITE)
+            if c is not None:
+                r, g, b = int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16)
+                v = 84 + (r * 30 + g * 59 + b * 11) // 100 * 124 // 255
+                q.put(x, y, "#%02x%02x%02x" % (v, v, v))
     return q
 
 
@@ -919,7 +932,6 @@ def icon():
     p.outline({"#d03a24"}, "#6a140c")
     for x in range(10, 40, 4):
         p.line(x, 32, 24 + (x - 24) // 3, 20, "#a82818")
-    p.poly([(5, 33), (24, 14), (43, 33)], "#d03a24") if False else None
     p.rect(14, 37, 21, 44, "#fbe070")
     p.box(13, 36, 22, 45, "#4a2a0c")
     p.rect(17, 37, 18, 44, "#4a2a0c")
@@ -934,10 +946,6 @@ def icon():
         p.put(x + 1, y - 1, "#1e6a18")
         p.put(x + 2, y, "#1e6a18")
     p.poly([(27, 55), (33, 55), (38, 63), (22, 63)], "#c8a060")
-    for y in range(64):
-        for x in range(64):
-            if (x < 1 or y < 1 or x > 62 or y > 62):
-                pass
     return p
 
 
@@ -1023,12 +1031,12 @@ def contact_sheet(path, items, scale=4, per_row=6):
             for x in range(p.w):
                 c = rgba(p.get(x, y))
                 if c[3] == 0:
-                    c = (255, 0, 255, 255) if (x // 4 + y // 4) % 2 else (200, 120, 200, 255)
+                    c = (212, 208, 200, 255) if (x // 4 + y // 4) % 2 else (196, 192, 184, 255)
                 for yy in range(sc):
                     for xx in range(sc):
                         dot(ox + x * sc + xx, oy + y * sc + yy, c)
                 dot(ox + p.w * sc + 6 + x, oy + y, c)
-                for k in range(2):            # a 2x copy below the 1:1 one
+                for k in range(2 if p.w <= 32 else 0):            # a 2x copy below the 1:1 one
                     for m in range(2):
                         dot(ox + p.w * sc + 6 + 2 * x + k, oy + p.h + 6 + 2 * y + m, c)
         ly = oy + p.h * sc + 3
@@ -1050,7 +1058,7 @@ def map_preview(path, cells, scale=2):
         for t in range(W):
             img[t][k * 31] = img[k * 31][t] = (192, 192, 192, 255)
     for i in range(225):
-        name, p = cells[(i * 7 + i // 15) % len(cells)] if i % 3 else cells[0]
+        p = cells[(i * 7 + i // 15) % len(cells)][1] if i % 3 else cells[0][1]
         x0, y0 = (i % 15) * 31 + 1, (i // 15) * 31 + 1
         for y in range(30):
             for x in range(30):
