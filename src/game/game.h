@@ -126,6 +126,12 @@ private:
     void sayBusy();
     void placeCemetery();
     bool placeOnRandomCell(const TBuilding& templ);
+    TBuilding& shownBuilding();
+    void addToLifetimes(int32_t years);
+    void addToLifespans(int32_t years);
+    bool clampCensusIndex();
+    bool censusShows(int32_t i) const;
+    void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 
     Window& win_;
     std::mt19937 rng_;
