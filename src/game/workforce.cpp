@@ -54,7 +54,8 @@ void Game::ShowBuildingDialog() {
     win_.setText("infoSrok", "Прослужить: " + num(sub(b.lifetime, b.age)) + " лет");
     win_.setText("infoMaxrab", "Максимальное кол.рабочих: " + num(b.maxWorkers));
     win_.setText("infoRab", num(b.workers));
-    for (int r = 0; r < kResources; ++r) win_.setText(kIncomeLabels[r], std::string(kIncomeTexts[r]) + num(b.income[r]));
+    for (int r = 0; r < kResources; ++r)
+        win_.setText(kIncomeLabels[r], std::string(kIncomeTexts[r]) + num(b.income[r]));
 }
 
 void Game::BPlusClick() {
