@@ -187,7 +187,7 @@ constexpr std::array<Production, 7> kProduction = {{
 }};
 }  // namespace
 
-void Game::ComputeIncome() {
+void Game::recomputeBuildingOnCurrentCell() {
     const TCell& cell = curCell();
     for (const auto& p : kProduction) {
         if (p.kind != cell.kind) continue;
@@ -195,6 +195,10 @@ void Game::ComputeIncome() {
         for (int r = 0; r < kResources; ++r)
             if (p.perWorker[r] != 0) b.income[r] = mul(b.workers, p.perWorker[r]);
     }
+}
+
+void Game::ComputeIncome() {
+    recomputeBuildingOnCurrentCell();
     Resources total{};
     for (int32_t i = 0; i < BuildingCount; ++i)
         for (int r = 0; r < kResources; ++r) total[r] = add(total[r], Buildings[i].income[r]);

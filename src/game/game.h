@@ -15,6 +15,29 @@ using MapTable = std::array<std::array<TCell, kMapSize>, kMapSize>;  // Map[x][y
 using BuildingTable = std::array<TBuilding, kMaxBuildings>;
 using ColonistTable = std::array<TColonist, kMaxColonists>;
 
+// Building indices grouped by kind, in list order within a kind, so a death's lost work visits only its kind.
+class KindIndex {
+public:
+    KindIndex(const BuildingTable& buildings, int32_t count) {
+        for (int32_t b = 0; b < count; ++b)
+            if (validKind(buildings[b].kind)) ++start_[buildings[b].kind + 1];
+        for (int32_t k = 0; k < kCellKinds; ++k) start_[k + 1] += start_[k];
+        std::array<int32_t, kCellKinds + 1> next = start_;
+        for (int32_t b = 0; b < count; ++b)
+            if (validKind(buildings[b].kind)) order_[next[buildings[b].kind]++] = static_cast<int16_t>(b);
+    }
+    template <class F>
+    void forEach(int32_t kind, F&& f) const {
+        if (!validKind(kind)) return;
+        for (int32_t i = start_[kind]; i < start_[kind + 1]; ++i) f(static_cast<int32_t>(order_[i]));
+    }
+
+private:
+    static constexpr bool validKind(int32_t k) { return k >= 0 && k < kCellKinds; }
+    std::array<int32_t, kCellKinds + 1> start_{};
+    std::array<int16_t, kMaxBuildings> order_{};
+};
+
 class Game {
 public:
     Game(Window& window, uint32_t seed);
@@ -39,6 +62,9 @@ public:
     bool censusOpen = false;
     bool cemeteryBuilt = false;
     CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
+
+    // Tests set this to run the year's deaths through KillColonist one by one, to check the one-pass version.
+    bool referenceDeaths = false;
 
     int32_t sunPhase = 0;
     int32_t sunPhase_2 = 0;
@@ -77,6 +103,7 @@ public:
     void BHodClick();
     void KillColonist(int32_t i);
     void AddNewborns(int32_t n);
+    void recomputeBuildingOnCurrentCell();  // the first half of ComputeIncome
 
     // ---- construction ----
     void imHoomClick(std::string_view sender);
@@ -124,7 +151,9 @@ private:
     void cellReport();
     bool busy() const;
     void sayBusy();
-    void placeCemetery();
+    void deaths();
+    void deathsOneByOne();
+    void loseWork(const TColonist& c, const KindIndex& index, int32_t& lostYears, int32_t& mastersLost);
     bool placeOnRandomCell(const TBuilding& templ);
     TBuilding& shownBuilding();
     void addToLifetimes(int32_t years);

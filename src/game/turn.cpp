@@ -77,18 +77,10 @@ void Game::BHodClick() {
     }
     gs.averageLife = std::max(0, add(largest, smallest) / 2);
 
-    for (int32_t p = 0; p < gs.population;) {
-        if (Colonists[p].age >= Colonists[p].lifespan) {
-            KillColonist(p);
-            gs.died = add(gs.died, 1);
-            if (!cemeteryBuilt) {
-                cemeteryBuilt = true;
-                if (!placeOnRandomCell(turnTemplate(ckMogila, 10000))) break;
-            }
-        } else {
-            ++p;
-        }
-    }
+    if (referenceDeaths)
+        deathsOneByOne();
+    else
+        deaths();
 
     for (int32_t i = 0; i < gs.population; ++i) {
         TColonist& c = Colonists[i];
@@ -144,36 +136,99 @@ void Game::BHodClick() {
     }
 }
 
+// Takes from the buildings what a dying colonist's work gave; a doctor's lost year is added to lostYears.
+void Game::loseWork(const TColonist& c, const KindIndex& index, int32_t& lostYears, int32_t& mastersLost) {
+    if (c.working <= 0) return;
+    auto takeOneFromEvery = [&](int32_t kind, bool recompute) {
+        index.forEach(kind, [&](int32_t b) {
+            TBuilding& bd = Buildings[static_cast<size_t>(b)];
+            if (bd.workers <= 0) return;
+            --bd.workers;
+            if (!recompute) return;
+            gs.curX = bd.x;
+            gs.curY = bd.y;
+            recomputeBuildingOnCurrentCell();
+        });
+    };
+    if (c.profession == prVrach) {
+        lostYears = sub(lostYears, 1);
+        takeOneFromEvery(ckBolnica, false);
+    } else if (c.profession == prMaster) {
+        mastersLost = add(mastersLost, 1);
+        takeOneFromEvery(ckMasterskay, false);
+    } else if (const int32_t kind = workplaceKind(c.profession); kind >= 0) {
+        takeOneFromEvery(kind, true);
+    }
+}
+
 void Game::KillColonist(int32_t i) {
     const TColonist c = Colonists[static_cast<size_t>(i)];
-    if (c.profession == prVrach && c.working > 0) {
-        for (int32_t j = 0; j < gs.population; ++j) Colonists[j].lifespan = sub(Colonists[j].lifespan, 1);
-        for (int32_t b = 0; b < BuildingCount; ++b)
-            if (Buildings[b].kind == ckBolnica && Buildings[b].workers > 0) --Buildings[b].workers;
-    }
-    if (c.profession == prMaster && c.working > 0) {
-        for (int32_t b = 0; b < BuildingCount; ++b) Buildings[b].lifetime = sub(Buildings[b].lifetime, 1);
-        for (int32_t b = 0; b < BuildingCount; ++b)
-            if (Buildings[b].kind == ckMasterskay && Buildings[b].workers > 0) --Buildings[b].workers;
-    }
-    if (c.working > 0 && c.profession != prMaster && c.profession != prVrach) {
-        const int32_t kind = workplaceKind(c.profession);
-        if (kind >= 0)
-            for (int32_t b = 0; b < BuildingCount; ++b) {
-                TBuilding& bd = Buildings[b];
-                if (bd.kind != kind || bd.workers <= 0) continue;
-                --bd.workers;
-                gs.curX = bd.x;
-                gs.curY = bd.y;
-                ComputeIncome();
-            }
-    }
+    int32_t lostYears = 0, mastersLost = 0;
+    loseWork(c, KindIndex(Buildings, BuildingCount), lostYears, mastersLost);
+    if (lostYears != 0)
+        for (int32_t j = 0; j < gs.population; ++j) Colonists[j].lifespan = add(Colonists[j].lifespan, lostYears);
+    for (int32_t b = 0; b < BuildingCount; ++b) Buildings[b].lifetime = sub(Buildings[b].lifetime, mastersLost);
     std::copy(Colonists.begin() + i + 1, Colonists.begin() + gs.population, Colonists.begin() + i);
     --gs.population;
     CountWorkforce();
     CountProfessions();
     ShowBuildingDialog();
     ShowStatus();
+}
+
+// The deaths of the year as the rules tell them: each one runs KillColonist, which compacts and recounts at once.
+void Game::deathsOneByOne() {
+    for (int32_t p = 0; p < gs.population;) {
+        if (Colonists[p].age >= Colonists[p].lifespan) {
+            KillColonist(p);
+            gs.died = add(gs.died, 1);
+            if (!cemeteryBuilt) {
+                cemeteryBuilt = true;
+                if (!placeOnRandomCell(turnTemplate(ckMogila, 10000))) break;
+            }
+        } else {
+            ++p;
+        }
+    }
+}
+
+// The same deaths in one pass. Survivors move down as the pass goes; the years lost with dead doctors and masters
+// are carried as sums and applied once; the recounts and refreshes that nothing reads before the year's end run once.
+// Only the income of the building on the current cell, which each death's refresh would rewrite, is kept up at once.
+void Game::deaths() {
+    const KindIndex index(Buildings, BuildingCount);
+    const int32_t count = gs.population;
+    int32_t lostYears = 0, mastersLost = 0, mastersBeforeCemetery = 0, cemetery = -1;
+    int32_t kept = 0, p = 0;
+    for (; p < count; ++p) {
+        const TColonist c = Colonists[static_cast<size_t>(p)];
+        if (c.age < add(c.lifespan, lostYears)) {
+            Colonists[static_cast<size_t>(kept++)] = c;
+            continue;
+        }
+        loseWork(c, index, lostYears, mastersLost);
+        recomputeBuildingOnCurrentCell();
+        gs.died = add(gs.died, 1);
+        if (!cemeteryBuilt) {
+            cemeteryBuilt = true;
+            mastersBeforeCemetery = mastersLost;
+            if (!placeOnRandomCell(turnTemplate(ckMogila, 10000))) {
+                ++p;
+                break;
+            }
+            cemetery = BuildingCount - 1;
+        }
+    }
+    for (; p < count; ++p) Colonists[static_cast<size_t>(kept++)] = Colonists[static_cast<size_t>(p)];
+    if (lostYears != 0)
+        for (int32_t j = 0; j < kept; ++j) Colonists[j].lifespan = add(Colonists[j].lifespan, lostYears);
+    // the cemetery, put up during the pass, loses only the masters who died after it
+    const int32_t standing = cemetery >= 0 ? cemetery : BuildingCount;
+    for (int32_t b = 0; b < standing; ++b) Buildings[b].lifetime = sub(Buildings[b].lifetime, mastersLost);
+    if (cemetery >= 0)
+        Buildings[cemetery].lifetime = sub(Buildings[cemetery].lifetime, sub(mastersLost, mastersBeforeCemetery));
+    gs.population = kept;
+    if (gs.died > 0) CountWorkforce();
 }
 
 void Game::AddNewborns(int32_t n) {
