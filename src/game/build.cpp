@@ -1,22 +1,352 @@
 // Construction: selecting a kind, placing it, demolition, fortification, cancel, the cell report, removal.
+#include <algorithm>
+#include <string>
+
 #include "catalogue.h"
 #include "game.h"
 #include "num.h"
 
 namespace zarvel {
 
-bool Game::busy() const { return false; }
-void Game::sayBusy() {}
-void Game::imHoomClick(std::string_view) {}
-void Game::SayNoResources() {}
-void Game::imPoleClick() {}
-void Game::buildModeClick() {}
-void Game::demolishBranch() {}
-void Game::fortifyBranch() {}
-void Game::cellReport() {}
-void Game::imPustoClick() {}
-void Game::imUkrepitClick() {}
-void Game::imOtmenaClick() {}
-void Game::RemoveBuilding() {}
+namespace {
+constexpr std::string_view kBusy = "Сначало закончите начатое действие или отмените его...";
+constexpr std::string_view kNoResources = "У нас не хватает ресурсов на эту постройку :(";
+constexpr std::string_view kCannotBuild = "Здесь нельзя строить!";
+constexpr std::string_view kOnlyOneCentre = "Городской центр может быть только один!";
+constexpr std::string_view kCancelled = "Действие отменено!";
+constexpr std::string_view kDemolishPrompt = "Теперь щелкните по сооружению, которое Вы хотите разрушить!";
+constexpr std::string_view kCannotDemolish = "Здесь мы ничего не можем разрушить!";
+constexpr std::string_view kFortifyPrompt = "Теперь щелкните по сооружению, которое Вы хотите укрепить!";
+constexpr std::string_view kCannotFortify = "Здесь мы ничего не можем укрепить!";
+constexpr std::string_view kFortified = "Постройка была удачно укреплена! :)";
+constexpr std::string_view kNotEnough = "У нас недостаточно ресурсов! :(";
+constexpr std::string_view kRemoved = "Разрушена постройка: ";
+
+// Arming needs 250 iron, but only 200 is taken.
+constexpr Resources kFortifyNeeds = {10000, 3000, 2000, 500, 250};
+constexpr Resources kFortifyPrice = {10000, 3000, 2000, 500, 200};
+constexpr int32_t kFortifyYears = 30;
+constexpr int32_t kCentreHousePlaces = 10;
+
+// What the memo says about terrain, cemeteries and hovels, by kind ckPusto..ckLachuga.
+constexpr std::array<std::string_view, 6> kGroundReports = {
+    "Здесть пока ничего нет.",
+    "Здесь находятся горы, источник камня и железа.",
+    "Лес дает нам древисину, шкуры и еду!",
+    "Озеро - это прекрасное место для отдыха... и рыбки наловить можно!",
+    "Кладбище - пристанище мертвых! Без него, ну никак нельзя.",
+    "Лачуги сооружают себе БОМЖи не спрашивая никого можно или нет! И нет надежды их выгнать от сюда... :(",
+};
+
+struct BuildingNote {
+    int32_t kind;
+    std::array<std::string_view, 2> lines;  // an empty second line is not shown
+};
+constexpr std::array<BuildingNote, 4> kBuildingNotes = {{
+    {ckZakroma, {"Служит для хранения урожая.", ""}},
+    {ckSchkola,
+     {"Когда построена школа, Вы можете переучивать колонистов на другие специальности, ну-у, естественно, за "
+      "'скромную плату' :)",
+      ""}},
+    {ckGorcentr, {"Дает дополнительно 40 мест жилья! и увеличивает кол. мест в ДОМАХ!", ""}},
+    {ckBolnica,
+     {"Больница служит для увеличения продолжительности жизни наших колонистов!",
+      "Каждый работающий врач повышает продолжительность жизни на один год!!! :)"}},
+}};
+
+const BuildingNote* noteFor(int32_t kind) {
+    for (const auto& n : kBuildingNotes)
+        if (n.kind == kind) return &n;
+    return nullptr;
+}
+
+void addNote(Window& win, const BuildingNote* note) {
+    if (!note) return;
+    for (auto line : note->lines)
+        if (!line.empty()) win.memoAdd(line);
+}
+
+bool affords(const Resources& stock, const Resources& cost) {
+    for (int r = 0; r < kResources; ++r)
+        if (stock[r] < cost[r]) return false;
+    return true;
+}
+
+void pay(Resources& stock, const Resources& cost) {
+    for (int r = 0; r < kResources; ++r) stock[r] = sub(stock[r], cost[r]);
+}
+
+int32_t kindAt(const MapTable& map, int32_t x, int32_t y) { return onMap(x, y) ? map[x][y].kind : -1; }
+
+bool sidesHave(const MapTable& map, int32_t x, int32_t y, int32_t kind, bool leftRightOnly) {
+    if (kind < 0) return false;
+    if (kindAt(map, x - 1, y) == kind || kindAt(map, x + 1, y) == kind) return true;
+    return !leftRightOnly && (kindAt(map, x, y - 1) == kind || kindAt(map, x, y + 1) == kind);
+}
+
+std::string headerLine(const CatalogueRow& row, int32_t x, int32_t y) {
+    return std::string(row.header) + std::to_string(x + 1) + ":" + std::to_string(y + 1) + ")";
+}
+
+// The building a cell holds, or nullptr for terrain, cemeteries, hovels and a cell whose index is out of the list.
+TBuilding* buildingOn(const TCell& cell, BuildingTable& buildings, int32_t count) {
+    if (cell.kind < ckHoom || cell.kind > ckGorcentr) return nullptr;
+    if (cell.building < 0 || cell.building >= std::min(count, kMaxBuildings)) return nullptr;
+    return &buildings[static_cast<size_t>(cell.building)];
+}
+}  // namespace
+
+// ---- selection ----
+
+bool Game::busy() const { return demolishMode || fortifyMode || dialogOpen || censusOpen; }
+
+void Game::sayBusy() {
+    win_.memoClear();
+    win_.memoAdd(kBusy);
+}
+
+void Game::SayNoResources() {
+    win_.memoClear();
+    win_.memoAdd(kNoResources);
+}
+
+void Game::imHoomClick(std::string_view sender) {
+    const CatalogueRow* row = catalogueByButton(sender);
+    if (!row) return;
+    if (busy()) {
+        sayBusy();
+        return;
+    }
+    Pending = TBuilding{};
+    Pending.lifetime = 0;
+    Pending.x = gs.curX;
+    Pending.y = gs.curY;
+    buildMode = false;
+    if (!affords(gs.stock, row->cost)) {
+        SayNoResources();
+        return;
+    }
+    win_.memoClear();
+    win_.memoAdd(row->prompt);
+    buildMode = true;
+    pendingKind = row->kind;
+    Pending.kind = row->kind;
+    Pending.places = row->places;
+    Pending.lifetime = row->lifetime;
+    Pending.maxWorkers = row->maxWorkers;
+    Pending.income = row->income;
+    pendingCost = row->cost;
+}
+
+// ---- the map click ----
+
+void Game::imPoleClick() {
+    if (dialogOpen || censusOpen) return;
+    if (!onMap(gs.hoverX, gs.hoverY)) return;  // no cell under the pointer
+    gs.curX = gs.hoverX;
+    gs.curY = gs.hoverY;
+    if (!buildMode && !demolishMode && !fortifyMode) {
+        cellReport();
+    } else if (buildMode) {
+        buildModeClick();
+    } else {
+        demolishBranch();
+        fortifyBranch();
+    }
+}
+
+void Game::buildModeClick() {
+    const CatalogueRow* row = catalogueByKind(pendingKind);
+    if (!row) return;
+    // A full list cannot take another building, whatever the cell shows.
+    if (curCell().kind != ckPusto || BuildingCount >= kMaxBuildings || BuildingCount < 0) {
+        win_.memoAdd(kCannotBuild);
+        return;
+    }
+    const int32_t x = gs.curX, y = gs.curY;
+    bool allowed = true;
+    switch (row->rule) {
+        case PlaceRule::None: break;
+        case PlaceRule::Neighbour:
+            allowed = sidesHave(Map, x, y, row->a, false) || sidesHave(Map, x, y, row->b, false);
+            break;
+        case PlaceRule::LeftOrRight: allowed = sidesHave(Map, x, y, row->a, true); break;
+        case PlaceRule::PopulationOver:
+        case PlaceRule::TownCentre: allowed = gs.population > row->threshold; break;
+    }
+    if (!allowed) {
+        win_.memoClear();
+        win_.memoAdd(row->refusal);
+        return;
+    }
+    if (row->rule == PlaceRule::TownCentre && gs.nGorcentr > 0) {
+        win_.memoClear();
+        win_.memoAdd(kOnlyOneCentre);
+        buildMode = false;
+        win_.memoAdd(kCancelled);
+        return;
+    }
+
+    if (pendingKind == ckHoom && gs.nGorcentr > 0) Pending.places = add(Pending.places, kCentreHousePlaces);
+    if (pendingKind == ckGorcentr)
+        for (int32_t i = 0; i < BuildingCount; ++i)
+            if (Buildings[i].kind == ckHoom) Buildings[i].places = add(Buildings[i].places, kCentreHousePlaces);
+
+    PlacePending();
+    buildMode = false;
+    pay(gs.stock, pendingCost);
+    win_.memoClear();
+    win_.memoAdd(row->success);
+    CountBuildings();
+    pendingKind = 0;
+    ShowStatus();
+}
+
+// ---- demolition, fortification, cancel ----
+
+void Game::imPustoClick() {
+    if (buildMode || busy()) {
+        sayBusy();
+        return;
+    }
+    win_.memoClear();
+    win_.memoAdd(kDemolishPrompt);
+    demolishMode = true;
+}
+
+void Game::imUkrepitClick() {
+    if (buildMode || busy()) {
+        sayBusy();
+        return;
+    }
+    if (!affords(gs.stock, kFortifyNeeds)) {
+        win_.memoClear();
+        win_.memoAdd(kNotEnough);
+        return;
+    }
+    fortifyMode = true;
+    pendingCost = kFortifyPrice;
+    win_.memoClear();
+    win_.memoAdd(kFortifyPrompt);
+}
+
+void Game::imOtmenaClick() {
+    if (censusOpen) return;
+    if (!buildMode && !demolishMode && !fortifyMode) return;
+    buildMode = demolishMode = fortifyMode = false;
+    win_.memoClear();
+    win_.memoAdd(kCancelled);
+}
+
+void Game::demolishBranch() {
+    if (!demolishMode) return;
+    if (buildingOn(curCell(), Buildings, BuildingCount)) {
+        RemoveBuilding();
+        demolishMode = false;
+    } else {
+        win_.memoClear();
+        win_.memoAdd(kCannotDemolish);
+    }
+}
+
+void Game::fortifyBranch() {
+    if (!fortifyMode) return;
+    TBuilding* b = buildingOn(curCell(), Buildings, BuildingCount);
+    if (!b) {
+        win_.memoClear();
+        win_.memoAdd(kCannotFortify);
+        return;
+    }
+    b->lifetime = add(b->lifetime, kFortifyYears);
+    win_.memoClear();
+    win_.memoAdd(kFortified);
+    pay(gs.stock, pendingCost);
+    ShowStatus();
+    fortifyMode = false;
+}
+
+// ---- the cell report ----
+
+void Game::cellReport() {
+    const TCell& cell = curCell();
+    if (cell.kind >= ckPusto && cell.kind <= ckLachuga) {
+        win_.memoClear();
+        win_.memoAdd(kGroundReports[static_cast<size_t>(cell.kind)]);
+        return;
+    }
+    const CatalogueRow* row = catalogueByKind(cell.kind);
+    const TBuilding* b = buildingOn(cell, Buildings, BuildingCount);
+    if (!row || !b) return;
+    const std::string header = headerLine(*row, gs.curX, gs.curY);
+    win_.memoClear();
+    if (row->maxWorkers > 0) {
+        addNote(win_, noteFor(cell.kind));
+        win_.setText("GB1", header);
+        win_.setVisible("Panel5", true);
+        ShowBuildingDialog();
+        win_.setVisible("GB1", true);
+        dialogOpen = true;
+        return;
+    }
+    win_.memoAdd(header);
+    if (cell.kind == ckHoom) win_.memoAdd("Могут жить: " + std::to_string(b->places) + " человек");
+    addNote(win_, noteFor(cell.kind));
+    win_.memoAdd("Прослужит: " + std::to_string(sub(b->lifetime, b->age)) + " лет");
+}
+
+// ---- removal ----
+
+void Game::RemoveBuilding() {
+    if (!onMap(gs.curX, gs.curY)) return;
+    TCell& cell = curCell();
+    if (cell.kind < ckMogila) return;  // terrain holds no building
+    const int32_t count = std::min(BuildingCount, kMaxBuildings);
+    const int32_t index = cell.building;
+    if (index < 0 || index >= count) return;  // the cell points at no building of the list
+    const TBuilding b = Buildings[static_cast<size_t>(index)];
+
+    win_.memoAdd(std::string(kRemoved) + std::string(removalName(cell.kind)));
+
+    if (cell.kind == ckGorcentr)
+        for (int32_t i = 0; i < count; ++i)
+            if (Buildings[i].kind == ckHoom) Buildings[i].places = sub(Buildings[i].places, kCentreHousePlaces);
+
+    if (b.workers != 0) {
+        const int32_t profession = WorkplaceProfession(b.kind);
+        const int32_t population = std::clamp(gs.population, 0, kMaxColonists);
+        int32_t released = 0;
+        for (int32_t i = 0; i < population; ++i) {
+            TColonist& c = Colonists[static_cast<size_t>(i)];
+            if (c.profession == profession && c.working > 0) {
+                c.working = 0;
+                ++released;
+            }
+            if (released == b.workers) break;
+        }
+        // Each working master had added a year to every building, each working doctor a year to every life.
+        if (b.kind == ckMasterskay)
+            for (int32_t i = 0; i < count; ++i) Buildings[i].lifetime = sub(Buildings[i].lifetime, b.workers);
+        if (b.kind == ckBolnica)
+            for (int32_t i = 0; i < population; ++i)
+                Colonists[static_cast<size_t>(i)].lifespan = sub(Colonists[static_cast<size_t>(i)].lifespan, b.workers);
+        CountWorkforce();
+        CountProfessions();
+    }
+
+    for (int32_t i = index; i + 1 < count; ++i) {
+        Buildings[static_cast<size_t>(i)] = Buildings[static_cast<size_t>(i) + 1];
+        const TBuilding& moved = Buildings[static_cast<size_t>(i)];
+        if (onMap(moved.x, moved.y)) Map[moved.x][moved.y].building = i;
+    }
+    Buildings[static_cast<size_t>(count) - 1] = TBuilding{};
+    BuildingCount = count - 1;
+
+    cell.kind = ckPusto;
+    cell.building = 0;
+    win_.drawCell(cell.px, cell.py, ckPusto);
+
+    CountBuildings();
+    ShowStatus();
+}
 
 }  // namespace zarvel
