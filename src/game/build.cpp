@@ -297,12 +297,21 @@ void Game::cellReport() {
 // ---- removal ----
 
 void Game::RemoveBuilding() {
-    if (!onMap(gs.curX, gs.curY)) return;
+    if (removeBuilding()) {
+        CountWorkforce();
+        CountProfessions();
+    }
+    CountBuildings();
+    ShowStatus();
+}
+
+bool Game::removeBuilding() {
+    if (!onMap(gs.curX, gs.curY)) return false;
     TCell& cell = curCell();
-    if (cell.kind < ckMogila) return;  // terrain holds no building
+    if (cell.kind < ckMogila) return false;  // terrain holds no building
     const int32_t count = std::min(BuildingCount, kMaxBuildings);
     const int32_t index = cell.building;
-    if (index < 0 || index >= count) return;  // the cell points at no building of the list
+    if (index < 0 || index >= count) return false;  // the cell points at no building of the list
     const TBuilding b = Buildings[static_cast<size_t>(index)];
 
     win_.memoAdd(std::string(kRemoved) + std::string(removalName(cell.kind)));
@@ -329,8 +338,6 @@ void Game::RemoveBuilding() {
         if (b.kind == ckBolnica)
             for (int32_t i = 0; i < population; ++i)
                 Colonists[static_cast<size_t>(i)].lifespan = sub(Colonists[static_cast<size_t>(i)].lifespan, b.workers);
-        CountWorkforce();
-        CountProfessions();
     }
 
     for (int32_t i = index; i + 1 < count; ++i) {
@@ -344,9 +351,7 @@ void Game::RemoveBuilding() {
     cell.kind = ckPusto;
     cell.building = 0;
     win_.drawCell(cell.px, cell.py, ckPusto);
-
-    CountBuildings();
-    ShowStatus();
+    return b.workers != 0;
 }
 
 }  // namespace zarvel

@@ -63,8 +63,9 @@ public:
     bool cemeteryBuilt = false;
     CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
 
-    // Tests set this to run the year's deaths through KillColonist one by one, to check the one-pass version.
-    bool referenceDeaths = false;
+    // Tests set this to run the year as the rules tell it, each removal and death recounting at once,
+    // to check the version that recounts once.
+    bool referenceTurn = false;
 
     int32_t sunPhase = 0;
     int32_t sunPhase_2 = 0;
@@ -113,6 +114,7 @@ public:
     void imUkrepitClick();
     void imOtmenaClick();
     void RemoveBuilding();
+    bool removeBuilding();  // RemoveBuilding without its recounts and refresh; true when workers were released
 
     // ---- workforce ----
     void ShowBuildingDialog();
@@ -151,6 +153,7 @@ private:
     void cellReport();
     bool busy() const;
     void sayBusy();
+    void collapse();
     void deaths();
     void deathsOneByOne();
     void loseWork(const TColonist& c, const KindIndex& index, int32_t& lostYears, int32_t& mastersLost);

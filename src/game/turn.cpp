@@ -50,16 +50,7 @@ void Game::BHodClick() {
     for (int32_t i = 0; i < BuildingCount; ++i)
         if (Buildings[i].kind != ckMogila) Buildings[i].age = add(Buildings[i].age, 1);
 
-    for (int32_t i = 0; i < BuildingCount;) {
-        if (Buildings[i].age >= Buildings[i].lifetime) {
-            gs.curX = Buildings[i].x;
-            gs.curY = Buildings[i].y;
-            RemoveBuilding();
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
+    collapse();
 
     if (gs.population > 0) {
         TColonist& shorter = Colonists[static_cast<size_t>(Rnd(gs.population))];
@@ -77,7 +68,7 @@ void Game::BHodClick() {
     }
     gs.averageLife = std::max(0, add(largest, smallest) / 2);
 
-    if (referenceDeaths)
+    if (referenceTurn)
         deathsOneByOne();
     else
         deaths();
@@ -134,6 +125,31 @@ void Game::BHodClick() {
         win_.showMessage("Ваша колония ВЫМЕРЛА! :(");
         MNewClick();
     }
+}
+
+// Worn-out buildings fall, from the first again after each. The recounts that nothing reads before the year's
+// deaths run once at the end; each removal's refresh would only rewrite the emptied cell, which yields nothing.
+void Game::collapse() {
+    bool removed = false, released = false;
+    for (int32_t i = 0; i < BuildingCount;) {
+        if (Buildings[i].age >= Buildings[i].lifetime) {
+            removed = true;
+            gs.curX = Buildings[i].x;
+            gs.curY = Buildings[i].y;
+            if (referenceTurn)
+                RemoveBuilding();
+            else
+                released |= removeBuilding();
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (released) {
+        CountWorkforce();
+        CountProfessions();
+    }
+    if (removed) CountBuildings();
 }
 
 // Takes from the buildings what a dying colonist's work gave; a doctor's lost year is added to lostYears.

@@ -1,4 +1,4 @@
-// The one-pass death step against the rules' one-by-one KillColonist, on random colonies: every number the same.
+// The year that recounts once against the year as the rules tell it, on random colonies: every number the same.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -73,13 +73,13 @@ void expectSame(const Game& a, const FakeWindow& wa, const Game& b, const FakeWi
     ASSERT_EQ(wa.messages, wb.messages);
 }
 
-TEST(DeathStep, OnePassEqualsOneByOne) {
+TEST(FastYear, EqualsTheYearAsTheRulesTellIt) {
     std::mt19937 rnd(2024);
     for (int colony = 0; colony < 80; ++colony) {
         Fixture fast(1), slow(1);
         randomColony(fast.g(), rnd);
         copyGame(fast.g(), slow.g());
-        slow.g().referenceDeaths = true;
+        slow.g().referenceTurn = true;
         const uint32_t seed = static_cast<uint32_t>(rnd());
         fast.g().seed(seed);
         slow.g().seed(seed);
@@ -92,13 +92,13 @@ TEST(DeathStep, OnePassEqualsOneByOne) {
     }
 }
 
-TEST(DeathStep, EveryoneDueAtOnce) {
+TEST(FastYear, EveryoneDueAtOnce) {
     Fixture fast(3), slow(3);
     std::mt19937 rnd(5);
     randomColony(fast.g(), rnd);
     for (int32_t i = 0; i < fast.g().gs.population; ++i) fast.g().Colonists[i].age = 500;
     copyGame(fast.g(), slow.g());
-    slow.g().referenceDeaths = true;
+    slow.g().referenceTurn = true;
     fast.g().seed(9);
     slow.g().seed(9);
     fast.win.cells.clear();
