@@ -1,0 +1,120 @@
+// libFuzzer target: any bytes opened as a saved game are refused untouched, or open to a game the rules can play.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "savefile.h"
+
+namespace {
+
+using namespace zarvel;
+
+// Shows nothing; its one file is the fuzzer's input, and it keeps what the game saves.
+class NullWindow : public Window {
+public:
+    explicit NullWindow(std::span<const uint8_t> file) : file_(file) {}
+
+    void setText(std::string_view, std::string_view) override {}
+    void setVisible(std::string_view, bool) override {}
+    void setEnabled(std::string_view, bool e) override { enabledAnything = enabledAnything || e; }
+    void setBackground(std::string_view, Colour) override {}
+    void memoClear() override {}
+    void memoAdd(std::string_view) override {}
+    void drawGrid() override {}
+    void drawCell(int32_t, int32_t, int32_t) override { ++drawCalls; }
+    void showSunFrame(std::string_view, int) override {}
+    void showMessage(std::string_view) override { ++messages; }
+    std::optional<std::string> runFileDialog(FileDialog) override { return "fuzz.zrv"; }
+    bool writeFile(const std::string&, std::span<const uint8_t> bytes) override {
+        saved.assign(bytes.begin(), bytes.end());
+        return true;
+    }
+    std::optional<std::vector<uint8_t>> readFile(const std::string&, size_t maxBytes) override {
+        const size_t n = std::min(file_.size(), maxBytes + 1);
+        return std::vector<uint8_t>(file_.begin(), file_.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+
+    bool enabledAnything = false;
+    int drawCalls = 0;
+    int messages = 0;
+    std::vector<uint8_t> saved;
+
+private:
+    std::span<const uint8_t> file_;
+};
+
+void require(bool ok) {
+    if (!ok) std::abort();
+}
+
+// What the open must have copied in as it stands in the file (the counters it recomputes aside).
+void requireLoaded(const Game& g, const SavedGame& s) {
+    require(g.BuildingCount == static_cast<int32_t>(s.buildings.size()));
+    require(g.gs.population == s.gs.population && g.gs.curX == s.gs.curX && g.gs.curY == s.gs.curY);
+    for (int x = 0; x < kMapSize; ++x)
+        for (int y = 0; y < kMapSize; ++y)
+            require(g.Map[x][y].kind == s.map[x][y].kind && g.Map[x][y].building == s.map[x][y].building);
+    for (size_t i = 0; i < s.colonists.size(); ++i) require(g.Colonists[i] == s.colonists[i]);
+}
+
+// The rules that index the tables with the values just read.
+void play(Game& g) {
+    g.ShowStatus();
+    g.ComputeIncome();
+    g.ShowBuildingDialog();
+    g.ShowCensus();
+    g.imPoleMouseMove(31 * g.gs.hoverX + 5, 31 * g.gs.hoverY + 5);
+    g.imPoleClick();  // the current cell: a report, or the building dialog
+    g.BPlusClick();
+    g.BMinusClick();
+    g.BOkClick();
+    g.BPerepisClick();
+    g.Button2Click();
+    g.Button1Click();
+    g.LPaharClick("LVce");
+    g.BUvolitClick();
+    g.BitBtn1Click();
+    g.BHodClick();
+    g.imPoleMouseMove(31 * g.gs.curX + 5, 31 * g.gs.curY + 5);
+    g.imPoleClick();
+    g.BOkClick();
+    g.BHodClick();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span<const uint8_t> input(data, size);
+    const std::optional<SavedGame> decoded = decodeGame(input);
+
+    NullWindow win(input);
+    auto game = std::make_unique<Game>(win, static_cast<uint32_t>(size));
+    game->FormCreate();
+    game->MOpenClick();
+    Game& g = *game;
+
+    if (!decoded) {
+        // Refused: one message, and the game before its first start is as it was.
+        require(win.messages == 1 && win.drawCalls == 0 && !win.enabledAnything);
+        require(g.BuildingCount == 0 && g.gs.population == 0 && g.gs.curX == 1 && g.gs.curY == 1);
+        return 0;
+    }
+
+    const std::vector<uint8_t> again = encodeSaved(*decoded);
+    require(std::equal(again.begin(), again.end(), input.begin(), input.end()));
+    require(win.messages == 0 && win.drawCalls == kMapSize * kMapSize);
+    requireLoaded(g, *decoded);
+
+    play(g);
+
+    // Whatever the rules made of it, the game must still save a file it can open.
+    g.MSaveClick();
+    require(decodeGame(win.saved).has_value());
+    return 0;
+}
