@@ -1,0 +1,188 @@
+// A long random game: every player action in turn, and after each a check that the game is still whole.
+#pragma once
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "catalogue.h"
+#include "fake_window.h"
+#include "savefile.h"
+
+namespace zarvel {
+
+// What must hold after any action; the empty string when it does.
+inline std::string wholeness(const Game& g) {
+    std::ostringstream out;
+    if (g.BuildingCount < 0 || g.BuildingCount > kMaxBuildings) out << "BuildingCount " << g.BuildingCount << "; ";
+    if (g.gs.population < 0 || g.gs.population > kMaxColonists) out << "population " << g.gs.population << "; ";
+    if (!out.str().empty()) return out.str();
+    for (int32_t i = 0; i < g.BuildingCount; ++i) {
+        const TBuilding& b = g.Buildings[i];
+        if (!onMap(b.x, b.y) || g.Map[b.x][b.y].kind != b.kind || g.Map[b.x][b.y].building != i)
+            out << "building " << i << " not on its cell; ";
+    }
+    for (int x = 0; x < kMapSize; ++x)
+        for (int y = 0; y < kMapSize; ++y) {
+            const TCell& c = g.Map[x][y];
+            if (c.kind < ckMogila) continue;
+            if (c.building < 0 || c.building >= g.BuildingCount) {
+                out << "cell " << x << ":" << y << " points at no building; ";
+                continue;
+            }
+            const TBuilding& b = g.Buildings[c.building];
+            if (b.x != x || b.y != y || b.kind != c.kind) out << "cell " << x << ":" << y << " holds another building; ";
+        }
+    for (int32_t i = 0; i < g.gs.population; ++i)
+        if (g.Colonists[i].working != 0 && g.Colonists[i].working != 1) out << "colonist " << i << " working; ";
+    int filters = 0;
+    for (bool f : g.censusFilter) filters += f;
+    if (filters != 1) out << filters << " census filters; ";
+    if (g.censusOpen && g.gs.population > 0 && (g.gs.censusIndex < 0 || g.gs.censusIndex >= g.gs.population))
+        out << "census shows " << g.gs.censusIndex << " of " << g.gs.population << "; ";
+    return out.str();
+}
+
+// The tables a saved file holds, compared with those of another game.
+inline bool sameTables(const Game& a, const Game& b) {
+    if (!(a.gs == b.gs) || a.BuildingCount != b.BuildingCount) return false;
+    for (int x = 0; x < kMapSize; ++x)
+        for (int y = 0; y < kMapSize; ++y)
+            if (a.Map[x][y].kind != b.Map[x][y].kind || a.Map[x][y].building != b.Map[x][y].building) return false;
+    for (int32_t i = 0; i < a.BuildingCount; ++i)
+        if (!(a.Buildings[i] == b.Buildings[i])) return false;
+    for (int32_t i = 0; i < a.gs.population; ++i)
+        if (!(a.Colonists[i] == b.Colonists[i])) return false;
+    return true;
+}
+
+class RulesSoak {
+public:
+    explicit RulesSoak(uint32_t seed) : fx_(seed), pick_(seed) { fx_.g().MNewClick(); }
+
+    Game& game() { return fx_.g(); }
+    long long turns() const { return turns_; }
+
+    // One random action of a player; returns its name.
+    std::string step() {
+        Game& g = fx_.g();
+        static constexpr std::array<std::string_view, 10> kLabels = {
+            "LPahar", "LLesorub", "LKamnetes", "LOhotnik", "LMaster", "LVrach", "LSchahter", "LRaboch", "LPybak", "LVce"};
+        static constexpr std::array<std::string_view, 8> kHovered = {"LFood", "imHoom",  "BHod", "PImage",
+                                                                     "LSchet", "imPusto", "MText", "nothing"};
+        switch (below(22)) {
+            case 0:
+            case 1:
+            case 2:
+                g.imHoomClick(Catalogue[below(13)].button);
+                return "building button";
+            case 3:
+            case 4:
+            case 5:
+            case 6:
+                g.imPoleMouseMove(below(466), below(466));
+                g.imPoleClick();
+                return "map click";
+            case 7:
+                g.imPustoClick();
+                return "demolish";
+            case 8:
+                if (below(4) == 0) g.gs.stock = {90000, 9000, 9000, 9000, 9000};  // let fortification happen
+                g.imUkrepitClick();
+                return "fortify";
+            case 9:
+                g.imOtmenaClick();
+                return "cancel";
+            case 10:
+                if (!shown("GB1")) return "dialog closed";
+                below(3) == 0 ? g.BOkClick() : below(2) ? g.BPlusClick() : g.BMinusClick();
+                return "dialog";
+            case 11:
+                if (choosing()) return "census busy";
+                g.BPerepisClick();
+                return "census";
+            case 12:
+                if (!censusUsable()) return "census closed";
+                below(2) ? g.Button2Click() : g.Button1Click();
+                return "census arrows";
+            case 13:
+                if (!censusUsable()) return "census closed";
+                g.LPaharClick(kLabels[below(10)]);
+                return "census filter";
+            case 14:
+                if (!censusUsable()) return "census closed";
+                g.BitBtn1Click();
+                return "census ok";
+            case 15:
+                if (censusUsable()) g.BPereuchitClick();
+                if (choosing()) g.Button3Click("Button" + std::to_string(3 + below(9)));
+                return "retrain";
+            case 16:
+                if (!censusUsable()) return "census closed";
+                g.BUvolitClick();
+                return "dismiss";
+            case 17:
+                g.imHoomMouseMove(kHovered[below(8)]);
+                g.BPlusMouseMove("BPlus");
+                g.LPaharMouseMove("LVce");
+                g.imOtmenaMouseMove("imOtmena");
+                return "hover";
+            case 18:
+            case 19:
+            case 20:
+                g.BHodClick();
+                ++turns_;
+                return "year";
+            default:
+                if (choosing()) return "menu disabled";
+                return saveAndOpen();
+        }
+    }
+
+private:
+    // A player reaches only what the window shows and enables.
+    bool shown(std::string_view name) const {
+        auto it = fx_.win.visible.find(name);
+        return it != fx_.win.visible.end() && it->second;
+    }
+    bool choosing() const { return shown("Panel9"); }
+    bool censusUsable() const { return shown("Panel7") && !choosing(); }
+
+    int32_t below(int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(pick_); }
+
+    // Saves, opens the save again, and checks that nothing but what a file does not hold has changed.
+    std::string saveAndOpen() {
+        Game& g = fx_.g();
+        fx_.win.dialogAnswers = {std::string("soak.zrv")};
+        g.MSaveClick();
+        const bool busy = g.buildMode || g.demolishMode || g.fortifyMode || g.dialogOpen || g.censusOpen;
+        FakeWindow other;
+        Game copy(other, 1);
+        copy.FormCreate();
+        other.files = fx_.win.files;
+        other.dialogAnswers = {std::string("soak.zrv")};
+        copy.MOpenClick();
+        if (!sameTables(g, copy)) failure_ = "a save opened again differs";
+        if (!busy) {
+            fx_.win.dialogAnswers = {std::string("soak.zrv")};
+            g.MOpenClick();
+            if (!sameTables(g, copy)) failure_ = "opening our own save changed the game";
+        }
+        return "save and open";
+    }
+
+public:
+    std::string failure() {
+        std::string f = failure_ + wholeness(fx_.g());
+        failure_.clear();
+        return f;
+    }
+
+private:
+    Fixture fx_;
+    std::mt19937 pick_;
+    long long turns_ = 0;
+    std::string failure_;
+};
+
+}  // namespace zarvel

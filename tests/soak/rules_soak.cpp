@@ -1,0 +1,24 @@
+// The long soak of the rules: `zarvel_soak ACTIONS SEED` plays that many random actions, checking after each.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "soak.h"
+
+int main(int argc, char** argv) {
+    const long long actions = argc > 1 ? std::atoll(argv[1]) : 1000000;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoll(argv[2])) : 1u;
+    zarvel::RulesSoak soak(seed);
+    const auto start = std::chrono::steady_clock::now();
+    for (long long i = 0; i < actions; ++i) {
+        const std::string action = soak.step();
+        const std::string broken = soak.failure();
+        if (!broken.empty()) {
+            std::printf("seed %u: after action %lld (%s): %s\n", seed, i, action.c_str(), broken.c_str());
+            return 1;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("seed %u: %lld actions, %lld years, whole after each (%.0f s)\n", seed, actions, soak.turns(), seconds);
+    return 0;
+}
