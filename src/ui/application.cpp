@@ -1,0 +1,30 @@
+// Catching what the handlers throw, so that one failed action does not end the program.
+#include "application.h"
+
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <exception>
+
+namespace zarvel::ui {
+
+ZarvelApplication::ZarvelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // One look everywhere, so the panels' colours come out as drawn.
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) setStyle(fusion);
+}
+
+bool ZarvelApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showException(QString());
+    }
+    return false;
+}
+
+void ZarvelApplication::showException(const QString& message) {
+    QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
+}
+
+}  // namespace zarvel::ui

@@ -1,0 +1,493 @@
+// The form's controls: where each one sits, how it looks, and what its clicks and mouse moves call.
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlockFormat>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "help_text.h"
+#include "picture_widgets.h"
+#include "ui_style.h"
+#include "zarvel_form.h"
+
+// The pictures live in the static UI library; their registration must be pulled in by hand.
+static void initPictures() { Q_INIT_RESOURCE(zarvel); }
+
+namespace zarvel::ui {
+
+namespace {
+
+// The cell pictures in kind order; the building buttons and tools show the same ones.
+constexpr std::array<const char*, kCellKinds> kCellPictureNames = {
+    "imPusto",     "imGory",        "imLes",       "imOzero",      "imMogila", "imLachuga", "imHoom",
+    "imPol",       "imZakroma",     "imLesopilka", "imKamenolomny", "imStorojka", "imMasterskay", "imSchkola",
+    "imBolnica",   "imSchahta",     "imRabpos",    "imRybackay",   "imGorcentr",
+};
+
+struct ButtonRow {
+    const char* button;
+    const char* counter;
+    TCellKind kind;
+};
+constexpr std::array<ButtonRow, 12> kBuildingButtons = {{
+    {"imHoom", "LHoom", ckHoom},
+    {"imPol", "LPole", ckPol},
+    {"imZakroma", "LZakroma", ckZakroma},
+    {"imLesopilka", "LLesopilka", ckLesopilka},
+    {"imKamenolomny", "LKamenolomny", ckKamenolomny},
+    {"imStorojka", "LStorojka", ckStorojka},
+    {"imMasterskay", "LMasterskay", ckMasterskay},
+    {"imSchkola", "LSchkola", ckSchkola},
+    {"imBolnica", "LBolnica", ckBolnica},
+    {"imSchahta", "LSchahta", ckSchahta},
+    {"imRabpos", "LRabpos", ckRabpos},
+    {"imRybackay", "LRybackay", ckRybackay},
+}};
+
+struct ResourceRow {
+    const char* icon;
+    int iconLeft;
+    const char* counter;
+    int counterLeft, counterWidth;
+};
+constexpr std::array<ResourceRow, 5> kResources = {{
+    {"imFood", 16, "LFood", 48, 113},
+    {"imDerevo", 168, "LDerevo", 200, 121},
+    {"imKamen", 328, "LKamen", 360, 129},
+    {"imSchkura", 496, "LSchkura", 528, 113},
+    {"imJelezo", 648, "LJelezo", 680, 97},
+}};
+
+constexpr std::array<const char*, 10> kCensusLabels = {"LPahar",   "LLesorub", "LKamnetes", "LOhotnik", "LMaster",
+                                                      "LVrach",   "LSchahter", "LRaboch",  "LPybak",   "LVce"};
+
+struct TradeButton {
+    const char* name;
+    const char* caption;
+    int left, top;
+};
+constexpr std::array<TradeButton, 9> kTradeButtons = {{
+    {"Button3", "Пахарь", 32, 40},
+    {"Button4", "Лесоруб", 128, 40},
+    {"Button5", "Камнетес", 224, 40},
+    {"Button6", "Охотник", 32, 72},
+    {"Button7", "Мастер", 128, 72},
+    {"Button8", "Врач", 224, 72},
+    {"Button9", "Шахтер", 32, 104},
+    {"Button10", "Рабочий", 128, 104},
+    {"Button11", "Рыбак", 224, 104},
+}};
+
+// Who hears the mouse moving over which control.
+constexpr std::array<const char*, 59> kMainHovers = {
+    "imHoom",   "imPol",     "imZakroma", "imLesopilka", "imKamenolomny", "imStorojka", "imMasterskay",
+    "imSchkola", "imBolnica", "imSchahta", "imRabpos",   "imRybackay",    "imGorcentr", "LSchet",
+    "imPusto",  "imUkrepit", "imFood",    "LFood",       "imDerevo",      "LDerevo",    "imKamen",
+    "LKamen",   "imSchkura", "LSchkura",  "imJelezo",    "LJelezo",       "imSol",      "imSol_2",
+    "LGod",     "LChel",     "LRab",      "LSvob",       "LKinder",       "LBomj",      "LRodilos",
+    "LKill",    "LLife",     "Panel1",    "PImage",      "LText",         "Panel3",     "Panel4",
+    "Panel2",   "PGlavnay",  "BHod",      "GroupBox1",   "MText",         "LHoom",      "LPole",
+    "LZakroma", "LLesopilka", "LKamenolomny", "LStorojka", "LMasterskay", "LSchkola",  "LBolnica",
+    "LSchahta", "LRabpos",   "LRybackay",
+};
+constexpr std::array<const char*, 16> kDialogHovers = {
+    "BMinus", "BPlus",   "BOk",         "GB1",       "infoSrok",   "infoMest",    "infoMaxrab", "StaticText1",
+    "Panel5", "infoRab", "StaticText2", "infoFood",  "infoDerevo", "infoKamen",   "infoSchkura", "infoJelezo",
+};
+
+QPixmap picturePixmap(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name)); }
+
+void fillBack(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void colourText(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// A sunken or raised edge standing in for a panel's bevels.
+void bevel(QFrame* f, QFrame::Shadow shadow, int width) {
+    f->setFrameStyle(QFrame::Panel | shadow);
+    f->setLineWidth(width);
+}
+
+void setupMemo(QPlainTextEdit* memo, const QColor& back, int px) {
+    memo->setReadOnly(true);
+    memo->setFont(uiFont(px));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setUndoRedoEnabled(false);
+    memo->document()->setDocumentMargin(2);
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Text, clBlack);
+    memo->setPalette(p);
+}
+
+}  // namespace
+
+template <class W>
+W* TFZarvel::add(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    controls_.insert(widget->objectName(), widget);
+    return widget;
+}
+
+QFrame* TFZarvel::panel(QWidget* parent, const char* name, QRect r, QColor colour) {
+    auto* f = add(new QFrame(parent), name);
+    f->setGeometry(r);
+    fillBack(f, colour);
+    return f;
+}
+
+QLabel* TFZarvel::label(QWidget* parent, const char* name, QRect r, QColor text, int px, bool bold,
+                        Qt::Alignment align) {
+    auto* l = add(new QLabel(parent), name);
+    l->setGeometry(r);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(align | Qt::AlignTop);
+    l->setFont(uiFont(px, bold));
+    colourText(l, text);
+    return l;
+}
+
+QLabel* TFZarvel::staticText(QWidget* parent, const char* name, QRect r, QColor back, QColor text, int px,
+                             bool bold, const QString& caption) {
+    QLabel* l = label(parent, name, r, text, px, bold, Qt::AlignHCenter);
+    fillBack(l, back);
+    l->setText(caption);
+    return l;
+}
+
+PictureBox* TFZarvel::picture(QWidget* parent, const char* name, QRect r, const QPixmap& pixmap) {
+    auto* p = add(new PictureBox(parent), name);
+    p->setGeometry(r);
+    p->setPixmap(pixmap);
+    return p;
+}
+
+QPushButton* TFZarvel::button(QWidget* parent, const char* name, QRect r, const QString& caption, int px, bool bold,
+                              const char* glyph) {
+    auto* b = add(new QPushButton(caption, parent), name);
+    b->setGeometry(r);
+    if (px > 0) b->setFont(uiFont(px, bold));
+    if (glyph) {
+        const QPixmap normal = picturePixmap(QString::fromLatin1(glyph));
+        QIcon icon;
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(picturePixmap(QString::fromLatin1(glyph) + QStringLiteral("_disabled")), QIcon::Disabled);
+        b->setIcon(icon);
+        b->setIconSize(normal.size());
+    }
+    return b;
+}
+
+void TFZarvel::loadPictures() {
+    initPictures();
+    for (size_t k = 0; k < kCellPictureNames.size(); ++k) {
+        cellPixmaps_[k] = picturePixmap(QString::fromLatin1(kCellPictureNames[k]));
+        cellImages_[k] = cellPixmaps_[k].toImage();
+    }
+    for (size_t i = 0; i < sunFrames_.size(); ++i)
+        sunFrames_[i] = picturePixmap(QStringLiteral("imsol%1").arg(i + 1));
+}
+
+void TFZarvel::buildForm() {
+    auto* main = add(new QFrame, "PGlavnay");
+    main->setFixedSize(792, 554);
+    main->setFont(uiFont(11));
+    fillBack(main, clTeal);
+    bevel(main, QFrame::Raised, 2);
+    setCentralWidget(main);
+
+    buildTop(main);
+    buildLeft(main);
+    buildMap(main);
+    buildRight(main);
+    buildPictureStore(main);
+    buildHelp(main);
+    buildMenu();
+}
+
+void TFZarvel::buildTop(QWidget* parent) {
+    QFrame* info = panel(parent, "PInfo", {4, 4, 780, 34}, clNavy);
+    bevel(info, QFrame::Sunken, 1);
+    for (const ResourceRow& r : kResources) {
+        picture(info, r.icon, {r.iconLeft, 0, 30, 30}, picturePixmap(QString::fromLatin1(r.icon)));
+        label(info, r.counter, {r.counterLeft, 8, r.counterWidth, 13}, clAqua, 11);
+    }
+}
+
+void TFZarvel::buildLeft(QWidget* parent) {
+    QFrame* p1 = panel(parent, "Panel1", {8, 40, 228, 132}, clTeal);
+    bevel(p1, QFrame::Sunken, 3);
+    picture(p1, "imSol", {6, 6, 32, 32}, sunFrames_[0]);
+    label(p1, "LGod", {46, 11, 137, 20}, clWhite, 16, true, Qt::AlignHCenter);
+    picture(p1, "imSol_2", {190, 6, 32, 32}, sunFrames_[0]);
+    const char* people[] = {"LChel", "LRab", "LSvob", "LKinder", "LBomj"};
+    for (int k = 0; k < 5; ++k) label(p1, people[k], {8, 48 + 16 * k, 209, 16}, clAqua, 11);
+
+    QFrame* p3 = panel(parent, "Panel3", {8, 175, 228, 60}, clTeal);
+    bevel(p3, QFrame::Sunken, 3);
+    const char* years[] = {"LRodilos", "LKill", "LLife"};
+    for (int k = 0; k < 3; ++k) label(p3, years[k], {8, 8 + 16 * k, 209, 16}, clAqua, 11);
+
+    QFrame* p4 = panel(parent, "Panel4", {8, 239, 225, 82}, clTeal);
+    bevel(p4, QFrame::Sunken, 3);
+    picture(p4, "imGorcentr", {16, 8, 30, 30}, cellPixmaps_[ckGorcentr]);
+    picture(p4, "imUkrepit", {66, 8, 30, 30}, picturePixmap(QStringLiteral("imUkrepit")));
+    picture(p4, "imPusto", {125, 8, 30, 30}, cellPixmaps_[ckPusto]);
+    picture(p4, "imOtmena", {176, 8, 30, 30}, picturePixmap(QStringLiteral("imOtmena")));
+    button(p4, "BPerepis", {64, 48, 89, 25}, QStringLiteral("Перепись"), 0, false, "glyph_camera");
+
+    staticText(parent, "LSchet", {8, 328, 225, 20}, clBlack, clRed, 13, true);
+
+    auto* box = add(new QGroupBox(QStringLiteral("Информационное окно:"), parent), "GroupBox1");
+    box->setGeometry(8, 352, 228, 165);
+    box->setFlat(true);
+    box->setFont(uiFont(11, true));
+    QPalette title = box->palette();  // the caption alone is yellow; the memo keeps its own colours
+    title.setColor(QPalette::Text, clYellow);
+    box->setPalette(title);
+    memo_ = add(new QPlainTextEdit(box), "MText");
+    memo_->setGeometry(3, 16, 222, 145);
+    memo_->setFrameShape(QFrame::NoFrame);
+    setupMemo(memo_, clGray, 11);
+    // Every message line is centred.
+    QTextOption centred = memo_->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    memo_->document()->setDefaultTextOption(centred);
+
+    QPushButton* turn = button(parent, "BHod", {58, 521, 121, 25}, QStringLiteral("=ХОД="), 13, true, "glyph_hourglass");
+    turn->setEnabled(false);
+}
+
+void TFZarvel::buildMap(QWidget* parent) {
+    QFrame* image = panel(parent, "PImage", {240, 40, 468, 505}, clTeal);
+    map_ = add(new MapView(image), "imPole");
+    map_->move(1, 1);
+    label(image, "LText", {1, 471, 464, 16}, clWhite, 11);
+    label(image, "LText2", {4, 487, 464, 16}, clWhite, 11);
+    buildDialog(image);
+    buildCensus(image);
+    buildRetraining(image);
+}
+
+void TFZarvel::buildDialog(QWidget* parent) {
+    auto* gb = add(new QGroupBox(parent), "GB1");
+    gb->setGeometry(72, 80, 329, 281);
+    gb->setFont(uiFont(13, true));
+    fillBack(gb, clOlive);
+    gb->hide();
+
+    auto bordered = [this](QWidget* p, const char* name, QRect r, const QString& caption = {}) {
+        QLabel* l = label(p, name, r, clBlack, 11, true, Qt::AlignHCenter);
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setText(caption);
+        return l;
+    };
+    bordered(gb, "infoSrok", {2, 18, 325, 18});
+    bordered(gb, "infoMest", {2, 36, 325, 18});
+    bordered(gb, "infoMaxrab", {2, 54, 325, 18});
+
+    QFrame* p5 = panel(gb, "Panel5", {2, 72, 325, 73}, clOlive);
+    bevel(p5, QFrame::Sunken, 2);
+    p5->setFont(uiFont(11, true));
+    bordered(p5, "StaticText1", {5, 5, 311, 18}, QStringLiteral("Количество работающих:"));
+    button(p5, "BMinus", {32, 34, 75, 19}, QStringLiteral("<<<<<<"));
+    staticText(p5, "infoRab", {126, 32, 73, 24}, clBlack, clBlue, 16, true);
+    button(p5, "BPlus", {216, 34, 75, 19}, QStringLiteral(">>>>>>"));
+
+    QFrame* p6 = panel(gb, "Panel6", {2, 145, 325, 96}, clOlive);
+    bevel(p6, QFrame::Sunken, 2);
+    p6->setFont(uiFont(11, true));
+    bordered(p6, "StaticText2", {5, 5, 311, 18}, QStringLiteral("Доход:"));
+    const char* incomes[] = {"infoFood", "infoDerevo", "infoKamen", "infoSchkura", "infoJelezo"};
+    for (int k = 0; k < 5; ++k) label(p6, incomes[k], {5, 23 + 13 * k, 311, 13}, clBlack, 11, true);
+
+    button(gb, "BOk", {128, 248, 75, 25}, QStringLiteral(" Ok"), 0, false, "glyph_sun");
+}
+
+void TFZarvel::buildCensus(QWidget* parent) {
+    QFrame* p7 = panel(parent, "Panel7", {64, 56, 345, 162}, clTeal);
+    bevel(p7, QFrame::Sunken, 4);
+    p7->hide();
+
+    QFrame* p8 = panel(p7, "Panel8", {8, 8, 97, 142}, clOlive);
+    bevel(p8, QFrame::Sunken, 1);
+    for (int k = 0; k < 10; ++k) {
+        auto* l = add(new ClickLabel(p8), kCensusLabels[static_cast<size_t>(k)]);
+        l->setGeometry(1, k < 9 ? 1 + 13 * k : 118, 91, 13);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        fillBack(l, k < 9 ? clOlive : clSilver);
+    }
+    qobject_cast<QLabel*>(controls_.value(QStringLiteral("LVce")))->setText(QStringLiteral("Показывать всех"));
+
+    QLabel* name = staticText(p7, "LName", {105, 8, 228, 20}, clBlack, clWhite, 13, true);
+    name->setFont(uiFont(13, true, true));
+    label(p7, "LLet", {105, 28, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
+    label(p7, "LProf", {105, 43, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
+    label(p7, "LTrueRab", {105, 58, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
+
+    button(p7, "BPereuchit", {128, 80, 177, 20}, QStringLiteral("Переучить (500-20-10-5-1)"), 11)
+        ->setToolTip(QStringLiteral("переучить"));
+    button(p7, "Button1", {112, 104, 75, 19}, QStringLiteral("<<<<<<"))->setToolTip(QStringLiteral("предыдущий"));
+    staticText(p7, "STNum", {192, 104, 49, 20}, clBlack, clWhite, 13, true);
+    button(p7, "Button2", {248, 104, 75, 19}, QStringLiteral(">>>>>>"))->setToolTip(QStringLiteral("следующий"));
+    button(p7, "BUvolit", {128, 127, 75, 20}, QStringLiteral("Уволить"))->setToolTip(QStringLiteral("убрать с работ"));
+    button(p7, "BitBtn1", {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun")
+        ->setToolTip(QStringLiteral("закрыть окно"));
+}
+
+void TFZarvel::buildRetraining(QWidget* parent) {
+    QFrame* p9 = panel(parent, "Panel9", {69, 224, 337, 153}, clOlive);
+    bevel(p9, QFrame::Sunken, 4);
+    p9->hide();
+    staticText(p9, "StaticText3", {8, 8, 317, 20}, clBlack, clBlue, 13, true,
+               QStringLiteral("Выберите профессию колонисту:"));
+    for (const TradeButton& t : kTradeButtons)
+        button(p9, t.name, {t.left, t.top, 75, 25}, QString::fromUtf8(t.caption));
+}
+
+void TFZarvel::buildRight(QWidget* parent) {
+    QFrame* p2 = panel(parent, "Panel2", {710, 40, 74, 505}, clTeal);
+    bevel(p2, QFrame::Sunken, 3);
+    for (int k = 0; k < 12; ++k) {
+        const ButtonRow& row = kBuildingButtons[static_cast<size_t>(k)];
+        picture(p2, row.button, {8, 16 + 40 * k, 30, 30}, cellPixmaps_[row.kind]);
+        label(p2, row.counter, {40, 24 + 40 * k, 28, 16}, clWhite, 13, true, Qt::AlignHCenter);
+    }
+}
+
+void TFZarvel::buildPictureStore(QWidget* parent) {
+    QFrame* store = panel(parent, "PanImage", {368, 456, 225, 89}, clTeal);
+    store->hide();
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray name = QStringLiteral("imsol%1").arg(i + 1).toLatin1();
+        picture(store, name.constData(), {8 + 40 * i, 8, 32, 32}, sunFrames_[static_cast<size_t>(i)]);
+    }
+    const TCellKind terrain[] = {ckGory, ckLes, ckOzero, ckMogila, ckLachuga};
+    for (int i = 0; i < 5; ++i)
+        picture(store, kCellPictureNames[terrain[i]], {8 + 40 * i, 48, 30, 30}, cellPixmaps_[terrain[i]]);
+}
+
+void TFZarvel::buildHelp(QWidget* parent) {
+    QFrame* help = panel(parent, "PHelp", {200, 70, 387, 411}, clGray);
+    bevel(help, QFrame::Sunken, 5);
+    help->hide();
+    auto* memo = add(new QPlainTextEdit(help), "Memo1");
+    memo->setGeometry(15, 15, 357, 346);
+    setupMemo(memo, clSilver, 11);
+    memo->setPlainText(QString::fromUtf8(kHelpText));
+    button(help, "BitBtn2", {135, 369, 117, 20}, QStringLiteral("Понятно!"), 13, true);
+    help->raise();
+}
+
+void TFZarvel::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MMenu1"));
+    bar->setNativeMenuBar(false);
+    bar->setFont(uiFont(12));
+    QMenu* game = add(bar->addMenu(QStringLiteral("Игра")), "N1");
+    controls_.insert(QStringLiteral("N1"), game->menuAction());
+    game->menuAction()->setObjectName(QStringLiteral("N1"));
+    game->setFont(uiFont(12));
+
+    struct Item {
+        const char* name;
+        const char* caption;
+        QKeySequence keys;
+    };
+    const Item items[] = {
+        {"MNew", "Новая", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"MOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"MSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
+    };
+    for (const Item& i : items) add(game->addAction(QString::fromUtf8(i.caption)), i.name)->setShortcut(i.keys);
+    add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
+    add(game->addAction(QStringLiteral("Выход")), "MExit")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    add(bar->addAction(QStringLiteral("Помощь")), "NHelp")->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void TFZarvel::onClick(const char* name, std::function<void()> handler) {
+    QObject* o = controls_.value(QString::fromLatin1(name));
+    if (auto* p = qobject_cast<PictureBox*>(o)) connect(p, &PictureBox::clicked, this, handler);
+    else if (auto* b = qobject_cast<QPushButton*>(o)) connect(b, &QPushButton::clicked, this, handler);
+    else if (auto* l = qobject_cast<ClickLabel*>(o)) connect(l, &ClickLabel::clicked, this, handler);
+    else if (auto* a = qobject_cast<QAction*>(o)) connect(a, &QAction::triggered, this, handler);
+    else qWarning("no clickable control %s", name);
+}
+
+void TFZarvel::bindEvents() {
+    for (const ButtonRow& row : kBuildingButtons) onClick(row.button, [this, row] { imHoomClick(QString::fromLatin1(row.button)); });
+    onClick("imGorcentr", [this] { imHoomClick(QStringLiteral("imGorcentr")); });
+    onClick("imPole", [this] { imPoleClick(map_->clickPos()); });
+    onClick("imUkrepit", [this] { imUkrepitClick(); });
+    onClick("imPusto", [this] { imPustoClick(); });
+    onClick("imOtmena", [this] { imOtmenaClick(); });
+    onClick("BPerepis", [this] { BPerepisClick(); });
+    onClick("BHod", [this] { BHodClick(); });
+    onClick("BPlus", [this] { BPlusClick(); });
+    onClick("BMinus", [this] { BMinusClick(); });
+    onClick("BOk", [this] { BOkClick(); });
+    onClick("Button1", [this] { Button1Click(); });
+    onClick("Button2", [this] { Button2Click(); });
+    for (const char* l : kCensusLabels) onClick(l, [this, l] { LPaharClick(QString::fromLatin1(l)); });
+    onClick("BitBtn1", [this] { BitBtn1Click(); });
+    onClick("BPereuchit", [this] { BPereuchitClick(); });
+    for (const TradeButton& t : kTradeButtons) onClick(t.name, [this, t] { Button3Click(QString::fromLatin1(t.name)); });
+    onClick("BUvolit", [this] { BUvolitClick(); });
+    onClick("BitBtn2", [this] { BitBtn2Click(); });
+    onClick("MNew", [this] { MNewClick(); });
+    onClick("MOpen", [this] { MOpenClick(); });
+    onClick("MSave", [this] { MSaveClick(); });
+    onClick("MExit", [this] { MExitClick(); });
+    onClick("NHelp", [this] { NHelpClick(); });
+}
+
+void TFZarvel::bindHovers() {
+    for (const char* n : kMainHovers) hovers_.insert(QString::fromLatin1(n), Hover::Main);
+    for (const char* n : kDialogHovers) hovers_.insert(QString::fromLatin1(n), Hover::Dialog);
+    for (const char* n : kCensusLabels) hovers_.insert(QString::fromLatin1(n), Hover::Census);
+    hovers_.insert(QStringLiteral("imOtmena"), Hover::Cancel);
+    hovers_.insert(QStringLiteral("imPole"), Hover::Map);
+
+    // Every control hears its own moves; none is passed on to the panel behind it.
+    QWidget* root = centralWidget();
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        w->setMouseTracking(true);
+        w->setAttribute(Qt::WA_NoMousePropagation);
+        w->installEventFilter(this);
+    }
+}
+
+void TFZarvel::startTimers() {
+    auto timer = [this](const char* name, int ms, void (TFZarvel::*tick)()) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(ms);
+        connect(t, &QTimer::timeout, this, tick);
+        t->start();
+    };
+    timer("TimerSol", 200, &TFZarvel::TimerSolTimer);
+    timer("TimerSol_2", 400, &TFZarvel::TimerSol_2Timer);
+}
+
+}  // namespace zarvel::ui

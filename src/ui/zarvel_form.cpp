@@ -1,0 +1,235 @@
+// The main window at work: the drawing and dialogs the rules ask for, and the events it hands to them.
+#include "zarvel_form.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <ctime>
+
+#include "file_io.h"
+#include "picture_widgets.h"
+#include "ui_style.h"
+
+namespace zarvel::ui {
+
+namespace {
+QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr int kGridPitch = 31;
+}  // namespace
+
+TFZarvel::TFZarvel(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      game_(std::make_unique<Game>(*this, static_cast<uint32_t>(time(nullptr)))) {
+    setObjectName(QStringLiteral("FZarvel"));
+    setWindowTitle(QStringLiteral("Зарвель v2.2"));
+    loadPictures();
+    buildForm();
+    bindEvents();
+    bindHovers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    startTimers();
+    game_->FormCreate();
+}
+
+// The widgets outlive the game by a moment; no event may reach it then.
+TFZarvel::~TFZarvel() { game_.reset(); }
+
+QObject* TFZarvel::find(std::string_view name) const {
+    QObject* o = controls_.value(qstr(name));
+    if (!o) qWarning("no control named %s", qstr(name).toUtf8().constData());
+    return o;
+}
+
+QWidget* TFZarvel::widget(const QString& name) const { return qobject_cast<QWidget*>(controls_.value(name)); }
+
+// ---- Window ----
+
+void TFZarvel::setText(std::string_view control, std::string_view text) {
+    QObject* o = find(control);
+    const QString t = qstr(text);
+    if (auto* l = qobject_cast<QLabel*>(o)) l->setText(t);
+    else if (auto* b = qobject_cast<QPushButton*>(o)) b->setText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(t);
+    else if (auto* a = qobject_cast<QAction*>(o)) a->setText(t);
+}
+
+void TFZarvel::setVisible(std::string_view control, bool visible) {
+    QObject* o = find(control);
+    if (auto* w = qobject_cast<QWidget*>(o)) w->setVisible(visible);
+    else if (auto* a = qobject_cast<QAction*>(o)) a->setVisible(visible);
+}
+
+void TFZarvel::setEnabled(std::string_view control, bool enabled) {
+    QObject* o = find(control);
+    if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(enabled);
+    else if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(enabled);
+}
+
+void TFZarvel::setBackground(std::string_view control, Colour colour) {
+    auto* w = qobject_cast<QWidget*>(find(control));
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour == Colour::Silver ? clSilver : clOlive);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void TFZarvel::memoClear() {
+    memo_->clear();
+    memoLines_ = 0;
+}
+
+// One paragraph per line, appended at the end and kept in view.
+void TFZarvel::memoAdd(std::string_view line) {
+    QTextCursor cursor(memo_->document());
+    cursor.movePosition(QTextCursor::End);
+    if (memoLines_ > 0) cursor.insertBlock();
+    cursor.insertText(qstr(line));
+    ++memoLines_;
+    QScrollBar* bar = memo_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void TFZarvel::drawGrid() {
+    QImage& image = map_->image();
+    image.fill(clGreen);
+    QPainter p(&image);
+    for (int a = 0; a < MapView::kSide; a += kGridPitch) {
+        p.fillRect(a, 0, 1, MapView::kSide, clSilver);
+        p.fillRect(0, a, MapView::kSide, 1, clSilver);
+    }
+    map_->update();
+}
+
+void TFZarvel::drawCell(int32_t px, int32_t py, int32_t kind) {
+    if (kind < 0 || kind >= kCellKinds) return;
+    {
+        QPainter p(&map_->image());
+        p.drawImage(px, py, cellImages_[static_cast<size_t>(kind)]);
+    }
+    map_->update(px, py, cellImages_[static_cast<size_t>(kind)].width(), cellImages_[static_cast<size_t>(kind)].height());
+}
+
+void TFZarvel::showSunFrame(std::string_view sun, int frame) {
+    auto* box = qobject_cast<PictureBox*>(find(sun));
+    if (box && frame >= 0 && frame < static_cast<int>(sunFrames_.size()))
+        box->setPixmap(sunFrames_[static_cast<size_t>(frame)]);
+}
+
+void TFZarvel::showMessage(std::string_view text) { QMessageBox::information(this, windowTitle(), qstr(text)); }
+
+std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
+    const bool save = dialog == FileDialog::SD1;
+    QFileDialog d(this);
+    d.setObjectName(save ? QStringLiteral("SD1") : QStringLiteral("OD1"));
+    d.setNameFilter(QStringLiteral("Зарвель (*.zrv)"));
+    if (save) {
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setDefaultSuffix(QStringLiteral("zrv"));
+    } else {
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().constFirst().toStdString();
+}
+
+bool TFZarvel::writeFile(const std::string& path, std::span<const uint8_t> bytes) {
+    return writeFileSafely(QString::fromStdString(path), bytes);
+}
+
+std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, size_t maxBytes) {
+    return readFileLimited(QString::fromStdString(path), maxBytes);
+}
+
+// ---- handlers ----
+
+void TFZarvel::imHoomClick(const QString& sender) { game_->imHoomClick(sender.toStdString()); }
+
+// A click without a move before it (a keyboard-driven pointer, a test) still names the cell under it.
+void TFZarvel::imPoleClick(QPoint at) {
+    if (at != lastMapMove_) imPoleMouseMove(at);
+    game_->imPoleClick();
+}
+
+void TFZarvel::imPustoClick() { game_->imPustoClick(); }
+void TFZarvel::imUkrepitClick() { game_->imUkrepitClick(); }
+void TFZarvel::imOtmenaClick() { game_->imOtmenaClick(); }
+void TFZarvel::BHodClick() { game_->BHodClick(); }
+void TFZarvel::BPerepisClick() { game_->BPerepisClick(); }
+void TFZarvel::BPlusClick() { game_->BPlusClick(); }
+void TFZarvel::BMinusClick() { game_->BMinusClick(); }
+void TFZarvel::BOkClick() { game_->BOkClick(); }
+void TFZarvel::Button1Click() { game_->Button1Click(); }
+void TFZarvel::Button2Click() { game_->Button2Click(); }
+void TFZarvel::LPaharClick(const QString& sender) { game_->LPaharClick(sender.toStdString()); }
+void TFZarvel::BitBtn1Click() { game_->BitBtn1Click(); }
+void TFZarvel::BPereuchitClick() { game_->BPereuchitClick(); }
+void TFZarvel::Button3Click(const QString& sender) { game_->Button3Click(sender.toStdString()); }
+void TFZarvel::BUvolitClick() { game_->BUvolitClick(); }
+void TFZarvel::BitBtn2Click() { game_->BitBtn2Click(); }
+void TFZarvel::MNewClick() { game_->MNewClick(); }
+void TFZarvel::MOpenClick() { game_->MOpenClick(); }
+void TFZarvel::MSaveClick() { game_->MSaveClick(); }
+void TFZarvel::MExitClick() { close(); }
+void TFZarvel::NHelpClick() { game_->NHelpClick(); }
+void TFZarvel::TimerSolTimer() { game_->TimerSolTimer(); }
+void TFZarvel::TimerSol_2Timer() { game_->TimerSol_2Timer(); }
+
+void TFZarvel::imPoleMouseMove(QPoint at) {
+    lastMapMove_ = at;
+    game_->imPoleMouseMove(at.x(), at.y());
+}
+
+void TFZarvel::imHoomMouseMove(const QString& sender) { game_->imHoomMouseMove(sender.toStdString()); }
+void TFZarvel::BPlusMouseMove(const QString& sender) { game_->BPlusMouseMove(sender.toStdString()); }
+void TFZarvel::LPaharMouseMove(const QString& sender) { game_->LPaharMouseMove(sender.toStdString()); }
+void TFZarvel::imOtmenaMouseMove(const QString& sender) { game_->imOtmenaMouseMove(sender.toStdString()); }
+
+// ---- mouse moves ----
+
+// The named control a widget belongs to: itself, or the memo that owns a viewport or scroll bar.
+QWidget* TFZarvel::controlOf(QWidget* w) const {
+    while (w && controls_.value(w->objectName()) != w) w = w->parentWidget();
+    return w;
+}
+
+// A disabled control passes the move to the nearest enabled one around it.
+void TFZarvel::hoverOver(QWidget* w, const QMouseEvent* e) {
+    QWidget* control = controlOf(w);
+    while (control && !control->isEnabled()) control = controlOf(control->parentWidget());
+    if (!control) return;
+    const QString name = control->objectName();
+    switch (hovers_.value(name, Hover::None)) {
+        case Hover::Main: imHoomMouseMove(name); break;
+        case Hover::Dialog: BPlusMouseMove(name); break;
+        case Hover::Census: LPaharMouseMove(name); break;
+        case Hover::Cancel: imOtmenaMouseMove(name); break;
+        case Hover::Map: imPoleMouseMove(w == control ? e->position().toPoint() : control->mapFrom(w, e->position().toPoint())); break;
+        case Hover::None: break;
+    }
+}
+
+bool TFZarvel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && game_) {
+        if (auto* w = qobject_cast<QWidget*>(watched)) hoverOver(w, static_cast<QMouseEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace zarvel::ui

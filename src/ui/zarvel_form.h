@@ -1,0 +1,139 @@
+// The main window TFZarvel: every control of the game, its handlers, and the window the rules draw on.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "game.h"
+#include "window.h"
+
+class QFrame;
+class QLabel;
+class QMouseEvent;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zarvel::ui {
+
+class MapView;
+class PictureBox;
+
+class TFZarvel : public QMainWindow, public Window {
+    Q_OBJECT
+public:
+    explicit TFZarvel(QWidget* parent = nullptr);
+    ~TFZarvel() override;
+
+    Game& game() { return *game_; }
+
+    // ---- Window ----
+    void setText(std::string_view control, std::string_view text) override;
+    void setVisible(std::string_view control, bool visible) override;
+    void setEnabled(std::string_view control, bool enabled) override;
+    void setBackground(std::string_view control, Colour colour) override;
+    void memoClear() override;
+    void memoAdd(std::string_view line) override;
+    void drawGrid() override;
+    void drawCell(int32_t px, int32_t py, int32_t kind) override;
+    void showSunFrame(std::string_view sun, int frame) override;
+    void showMessage(std::string_view text) override;
+    std::optional<std::string> runFileDialog(FileDialog dialog) override;
+    bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override;
+    std::optional<std::vector<uint8_t>> readFile(const std::string& path, size_t maxBytes) override;
+    using QMainWindow::setEnabled;
+    using QMainWindow::setVisible;
+
+    // ---- handlers: each hands its event to the rule of the same name ----
+    void imHoomClick(const QString& sender);
+    void imPoleClick(QPoint at);
+    void imPustoClick();
+    void imUkrepitClick();
+    void imOtmenaClick();
+    void BHodClick();
+    void BPerepisClick();
+    void BPlusClick();
+    void BMinusClick();
+    void BOkClick();
+    void Button1Click();
+    void Button2Click();
+    void LPaharClick(const QString& sender);
+    void BitBtn1Click();
+    void BPereuchitClick();
+    void Button3Click(const QString& sender);
+    void BUvolitClick();
+    void BitBtn2Click();
+    void MNewClick();
+    void MOpenClick();
+    void MSaveClick();
+    void MExitClick();
+    void NHelpClick();
+    void TimerSolTimer();
+    void TimerSol_2Timer();
+    void imPoleMouseMove(QPoint at);
+    void imHoomMouseMove(const QString& sender);
+    void BPlusMouseMove(const QString& sender);
+    void LPaharMouseMove(const QString& sender);
+    void imOtmenaMouseMove(const QString& sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Hover { None, Main, Dialog, Census, Cancel, Map };
+
+    // ---- building the form (form_layout.cpp) ----
+    void loadPictures();
+    void buildForm();
+    void buildTop(QWidget* parent);
+    void buildLeft(QWidget* parent);
+    void buildMap(QWidget* parent);
+    void buildDialog(QWidget* parent);
+    void buildCensus(QWidget* parent);
+    void buildRetraining(QWidget* parent);
+    void buildRight(QWidget* parent);
+    void buildPictureStore(QWidget* parent);
+    void buildHelp(QWidget* parent);
+    void buildMenu();
+    void bindEvents();
+    void bindHovers();
+    void startTimers();
+
+    template <class W>
+    W* add(W* widget, const char* name);
+    QFrame* panel(QWidget* parent, const char* name, QRect r, QColor colour);
+    QLabel* label(QWidget* parent, const char* name, QRect r, QColor text, int px, bool bold = false,
+                  Qt::Alignment align = Qt::AlignLeft);
+    QLabel* staticText(QWidget* parent, const char* name, QRect r, QColor back, QColor text, int px, bool bold,
+                       const QString& caption = {});
+    PictureBox* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pixmap);
+    QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& caption, int px = 0,
+                        bool bold = false, const char* glyph = nullptr);
+    void onClick(const char* name, std::function<void()> handler);
+
+    // ---- mouse moves ----
+    QWidget* controlOf(QWidget* w) const;
+    void hoverOver(QWidget* w, const QMouseEvent* e);
+
+    QObject* find(std::string_view name) const;
+    QWidget* widget(const QString& name) const;
+
+    QHash<QString, QObject*> controls_;
+    QHash<QString, Hover> hovers_;
+    std::array<QImage, kCellKinds> cellImages_;
+    std::array<QPixmap, kCellKinds> cellPixmaps_;
+    std::array<QPixmap, 4> sunFrames_;
+    MapView* map_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    int memoLines_ = 0;
+    QPoint lastMapMove_{-1, -1};
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace zarvel::ui

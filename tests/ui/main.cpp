@@ -1,0 +1,10 @@
+// The UI tests' entry: GoogleTest inside the game's own application object.
+#include <gtest/gtest.h>
+
+#include "application.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    zarvel::ui::ZarvelApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
