@@ -42,7 +42,7 @@ TFZarvel::TFZarvel(QWidget* parent)
     adjustSize();
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     startTimers();
-    game_->FormCreate();
+    act([&] { game_->FormCreate(); });
 }
 
 // The widgets outlive the game by a moment; no event may reach it then.
@@ -89,19 +89,46 @@ void TFZarvel::setBackground(std::string_view control, Colour colour) {
 }
 
 void TFZarvel::memoClear() {
-    memo_->clear();
-    memoLines_ = 0;
+    memoPending_.clear();
+    memoCleared_ = true;
+    if (handlerDepth_ == 0) flushMemo();
+}
+
+void TFZarvel::memoAdd(std::string_view line) {
+    memoPending_.append(qstr(line));
+    if (handlerDepth_ == 0) flushMemo();
 }
 
 // One paragraph per line, appended at the end and kept in view.
-void TFZarvel::memoAdd(std::string_view line) {
-    QTextCursor cursor(memo_->document());
-    cursor.movePosition(QTextCursor::End);
-    if (memoLines_ > 0) cursor.insertBlock();
-    cursor.insertText(qstr(line));
-    ++memoLines_;
+void TFZarvel::flushMemo() {
+    if (memoCleared_) {
+        memo_->setPlainText(memoPending_.join(QLatin1Char('\n')));
+        memoLines_ = static_cast<int>(memoPending_.size());
+    } else if (!memoPending_.isEmpty()) {
+        QTextCursor cursor(memo_->document());
+        cursor.movePosition(QTextCursor::End);
+        if (memoLines_ > 0) cursor.insertBlock();
+        cursor.insertText(memoPending_.join(QLatin1Char('\n')));
+        memoLines_ += static_cast<int>(memoPending_.size());
+    } else {
+        return;
+    }
+    memoPending_.clear();
+    memoCleared_ = false;
     QScrollBar* bar = memo_->verticalScrollBar();
     bar->setValue(bar->maximum());
+}
+
+template <class F>
+void TFZarvel::act(F&& handler) {
+    struct Depth {
+        TFZarvel* form;
+        explicit Depth(TFZarvel* f) : form(f) { ++form->handlerDepth_; }
+        ~Depth() {
+            if (--form->handlerDepth_ == 0) form->flushMemo();
+        }
+    } depth(this);
+    handler();
 }
 
 void TFZarvel::drawGrid() {
@@ -130,9 +157,13 @@ void TFZarvel::showSunFrame(std::string_view sun, int frame) {
         box->setPixmap(sunFrames_[static_cast<size_t>(frame)]);
 }
 
-void TFZarvel::showMessage(std::string_view text) { QMessageBox::information(this, windowTitle(), qstr(text)); }
+void TFZarvel::showMessage(std::string_view text) {
+    flushMemo();  // the player reads the memo behind the box
+    QMessageBox::information(this, windowTitle(), qstr(text));
+}
 
 std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
+    flushMemo();
     const bool save = dialog == FileDialog::SD1;
     QFileDialog d(this);
     d.setObjectName(save ? QStringLiteral("SD1") : QStringLiteral("OD1"));
@@ -159,47 +190,49 @@ std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, 
 
 // ---- handlers ----
 
-void TFZarvel::imHoomClick(const QString& sender) { game_->imHoomClick(sender.toStdString()); }
+void TFZarvel::imHoomClick(const QString& sender) { act([&] { game_->imHoomClick(sender.toStdString()); }); }
 
 // A click without a move before it (a keyboard-driven pointer, a test) still names the cell under it.
 void TFZarvel::imPoleClick(QPoint at) {
-    if (at != lastMapMove_) imPoleMouseMove(at);
-    game_->imPoleClick();
+    act([&] {
+        if (at != lastMapMove_) imPoleMouseMove(at);
+        game_->imPoleClick();
+    });
 }
 
-void TFZarvel::imPustoClick() { game_->imPustoClick(); }
-void TFZarvel::imUkrepitClick() { game_->imUkrepitClick(); }
-void TFZarvel::imOtmenaClick() { game_->imOtmenaClick(); }
-void TFZarvel::BHodClick() { game_->BHodClick(); }
-void TFZarvel::BPerepisClick() { game_->BPerepisClick(); }
-void TFZarvel::BPlusClick() { game_->BPlusClick(); }
-void TFZarvel::BMinusClick() { game_->BMinusClick(); }
-void TFZarvel::BOkClick() { game_->BOkClick(); }
-void TFZarvel::Button1Click() { game_->Button1Click(); }
-void TFZarvel::Button2Click() { game_->Button2Click(); }
-void TFZarvel::LPaharClick(const QString& sender) { game_->LPaharClick(sender.toStdString()); }
-void TFZarvel::BitBtn1Click() { game_->BitBtn1Click(); }
-void TFZarvel::BPereuchitClick() { game_->BPereuchitClick(); }
-void TFZarvel::Button3Click(const QString& sender) { game_->Button3Click(sender.toStdString()); }
-void TFZarvel::BUvolitClick() { game_->BUvolitClick(); }
-void TFZarvel::BitBtn2Click() { game_->BitBtn2Click(); }
-void TFZarvel::MNewClick() { game_->MNewClick(); }
-void TFZarvel::MOpenClick() { game_->MOpenClick(); }
-void TFZarvel::MSaveClick() { game_->MSaveClick(); }
+void TFZarvel::imPustoClick() { act([&] { game_->imPustoClick(); }); }
+void TFZarvel::imUkrepitClick() { act([&] { game_->imUkrepitClick(); }); }
+void TFZarvel::imOtmenaClick() { act([&] { game_->imOtmenaClick(); }); }
+void TFZarvel::BHodClick() { act([&] { game_->BHodClick(); }); }
+void TFZarvel::BPerepisClick() { act([&] { game_->BPerepisClick(); }); }
+void TFZarvel::BPlusClick() { act([&] { game_->BPlusClick(); }); }
+void TFZarvel::BMinusClick() { act([&] { game_->BMinusClick(); }); }
+void TFZarvel::BOkClick() { act([&] { game_->BOkClick(); }); }
+void TFZarvel::Button1Click() { act([&] { game_->Button1Click(); }); }
+void TFZarvel::Button2Click() { act([&] { game_->Button2Click(); }); }
+void TFZarvel::LPaharClick(const QString& sender) { act([&] { game_->LPaharClick(sender.toStdString()); }); }
+void TFZarvel::BitBtn1Click() { act([&] { game_->BitBtn1Click(); }); }
+void TFZarvel::BPereuchitClick() { act([&] { game_->BPereuchitClick(); }); }
+void TFZarvel::Button3Click(const QString& sender) { act([&] { game_->Button3Click(sender.toStdString()); }); }
+void TFZarvel::BUvolitClick() { act([&] { game_->BUvolitClick(); }); }
+void TFZarvel::BitBtn2Click() { act([&] { game_->BitBtn2Click(); }); }
+void TFZarvel::MNewClick() { act([&] { game_->MNewClick(); }); }
+void TFZarvel::MOpenClick() { act([&] { game_->MOpenClick(); }); }
+void TFZarvel::MSaveClick() { act([&] { game_->MSaveClick(); }); }
 void TFZarvel::MExitClick() { close(); }
-void TFZarvel::NHelpClick() { game_->NHelpClick(); }
-void TFZarvel::TimerSolTimer() { game_->TimerSolTimer(); }
-void TFZarvel::TimerSol_2Timer() { game_->TimerSol_2Timer(); }
+void TFZarvel::NHelpClick() { act([&] { game_->NHelpClick(); }); }
+void TFZarvel::TimerSolTimer() { act([&] { game_->TimerSolTimer(); }); }
+void TFZarvel::TimerSol_2Timer() { act([&] { game_->TimerSol_2Timer(); }); }
 
 void TFZarvel::imPoleMouseMove(QPoint at) {
     lastMapMove_ = at;
-    game_->imPoleMouseMove(at.x(), at.y());
+    act([&] { game_->imPoleMouseMove(at.x(), at.y()); });
 }
 
-void TFZarvel::imHoomMouseMove(const QString& sender) { game_->imHoomMouseMove(sender.toStdString()); }
-void TFZarvel::BPlusMouseMove(const QString& sender) { game_->BPlusMouseMove(sender.toStdString()); }
-void TFZarvel::LPaharMouseMove(const QString& sender) { game_->LPaharMouseMove(sender.toStdString()); }
-void TFZarvel::imOtmenaMouseMove(const QString& sender) { game_->imOtmenaMouseMove(sender.toStdString()); }
+void TFZarvel::imHoomMouseMove(const QString& sender) { act([&] { game_->imHoomMouseMove(sender.toStdString()); }); }
+void TFZarvel::BPlusMouseMove(const QString& sender) { act([&] { game_->BPlusMouseMove(sender.toStdString()); }); }
+void TFZarvel::LPaharMouseMove(const QString& sender) { act([&] { game_->LPaharMouseMove(sender.toStdString()); }); }
+void TFZarvel::imOtmenaMouseMove(const QString& sender) { act([&] { game_->imOtmenaMouseMove(sender.toStdString()); }); }
 
 // ---- mouse moves ----
 

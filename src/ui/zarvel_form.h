@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -121,6 +122,11 @@ private:
     QWidget* controlOf(QWidget* w) const;
     void hoverOver(QWidget* w, const QMouseEvent* e);
 
+    // ---- the memo: lines gathered during a handler reach the widget in one go when it returns ----
+    template <class F>
+    void act(F&& handler);
+    void flushMemo();
+
     QObject* find(std::string_view name) const;
     QWidget* widget(const QString& name) const;
 
@@ -131,7 +137,10 @@ private:
     std::array<QPixmap, 4> sunFrames_;
     MapView* map_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
-    int memoLines_ = 0;
+    int memoLines_ = 0;        // lines in the widget
+    QStringList memoPending_;  // lines not yet in it
+    bool memoCleared_ = false; // the widget is to be emptied before they go in
+    int handlerDepth_ = 0;
     QPoint lastMapMove_{-1, -1};
     std::unique_ptr<Game> game_;
 };

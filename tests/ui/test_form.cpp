@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "picture_widgets.h"
@@ -128,6 +129,7 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
         if (++y == 15) y = 0, ++x;
     click("imPol");
     EXPECT_TRUE(g.buildMode);
+    EXPECT_EQ(memoLines(), QStringList({"Где распахать поле?"}));
     click("imPole", {31 * x + 15, 31 * y + 15});
     EXPECT_EQ(g.Map[x][y].kind, ckPol);
     const QImage map = w("imPole")->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -147,8 +149,11 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
     click("BitBtn1");
     EXPECT_FALSE(w("Panel7")->isVisible());
 
+    // Three youths come of age in one turn: the memo shows every line the turn wrote once it returns.
+    for (int i = 0; i < 3; ++i) g.Colonists[i].age = 15, g.Colonists[i].profession = prRebenok;
     click("BHod");
     EXPECT_EQ(text("LGod"), "ГОД: 1");
+    EXPECT_EQ(memoLines().filter(QRegularExpression("^У нас новый: ")).size(), 3) << memoLines().join("|").toStdString();
 }
 
 TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {
