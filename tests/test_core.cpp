@@ -36,6 +36,16 @@ TEST(Rnd, StaysInRange) {
     }
 }
 
+TEST(Rnd, SkippingDrawsEqualsMakingThem) {
+    for (uint64_t n : {0ull, 1ull, 2ull, 198ull, 1000ull, 123457ull}) {
+        Pcg32 made(99), skipped(99);
+        for (uint64_t i = 0; i < n; ++i) made.next();
+        skipped.advance(n);
+        EXPECT_TRUE(made == skipped) << n;
+        EXPECT_EQ(made.next(), skipped.next());
+    }
+}
+
 TEST(GameState, FieldsInFileOrder) {
     GameState s;
     int32_t i = 0;

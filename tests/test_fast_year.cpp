@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "fake_window.h"
+#include "reference_year.h"
 
 namespace zarvel {
 namespace {
@@ -49,6 +50,11 @@ void randomColony(Game& g, std::mt19937& rnd) {
     g.CountWorkforce();
     g.CountProfessions();
     g.gs.stock = {pick(0, 90000), pick(0, 900), pick(0, 900), pick(0, 900), pick(0, 900)};
+    if (pick(0, 3) == 0) g.gs.stock[rsFood] = 0;  // famine unless the year brings food
+    if (pick(0, 4) == 0)                           // no ground left for a cemetery or a hovel
+        for (auto& column : g.Map)
+            for (auto& cell : column)
+                if (cell.kind == ckPusto) cell.kind = ckLes;
 }
 
 void copyGame(const Game& from, Game& to) {
@@ -79,14 +85,13 @@ TEST(FastYear, EqualsTheYearAsTheRulesTellIt) {
         Fixture fast(1), slow(1);
         randomColony(fast.g(), rnd);
         copyGame(fast.g(), slow.g());
-        slow.g().referenceTurn = true;
         const uint32_t seed = static_cast<uint32_t>(rnd());
         fast.g().seed(seed);
         slow.g().seed(seed);
         fast.win.cells.clear();
         for (int turn = 0; turn < 3; ++turn) {
             fast.g().BHodClick();
-            slow.g().BHodClick();
+            reference::year(slow.g(), slow.win);
             ASSERT_NO_FATAL_FAILURE(expectSame(fast.g(), fast.win, slow.g(), slow.win)) << "colony " << colony << " turn " << turn;
         }
     }
@@ -98,12 +103,11 @@ TEST(FastYear, EveryoneDueAtOnce) {
     randomColony(fast.g(), rnd);
     for (int32_t i = 0; i < fast.g().gs.population; ++i) fast.g().Colonists[i].age = 500;
     copyGame(fast.g(), slow.g());
-    slow.g().referenceTurn = true;
     fast.g().seed(9);
     slow.g().seed(9);
     fast.win.cells.clear();
     fast.g().BHodClick();
-    slow.g().BHodClick();
+    reference::year(slow.g(), slow.win);
     expectSame(fast.g(), fast.win, slow.g(), slow.win);
     EXPECT_EQ(fast.win.messages.size(), 1u);
 }

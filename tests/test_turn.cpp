@@ -380,6 +380,21 @@ TEST(Population, NobodyBornForMinusOneOrZero) {
     }
 }
 
+TEST(Population, AFailedSearchForGroundLeavesChanceAndTheCurrentCellAsIfEveryDrawWasMade) {
+    Colony c(adults(3));
+    Game& g = c.g();
+    for (auto& column : g.Map)
+        for (auto& cell : column) cell.kind = ckLes;
+    g.seed(77);
+    g.AddNewborns(1);
+    FakeWindow w;
+    Game twin(w, 77);
+    for (int i = 0; i < 3 + 198; ++i) twin.Rnd(50);  // the newborn's sex, name, lifespan, then 99 cells
+    EXPECT_EQ(g.gs.curX, twin.Rnd(15));
+    EXPECT_EQ(g.gs.curY, twin.Rnd(15));
+    EXPECT_EQ(g.Rnd(1000000), twin.Rnd(1000000));
+}
+
 TEST(Population, AFullMapLeavesAHomelessNewbornWithoutAHovel) {
     Colony c(adults(3));
     Game& g = c.g();

@@ -18,7 +18,7 @@ Game::Game(Window& window, uint32_t seed) : win_(window), rng_(seed) {}
 
 int32_t Game::Rnd(int32_t n) {
     if (n <= 0) return 0;  // a negative bound has no range; it draws nothing
-    return static_cast<int32_t>(rng_() % static_cast<uint32_t>(n));
+    return static_cast<int32_t>(rng_.next() % static_cast<uint32_t>(n));
 }
 
 void Game::ResetGame() {
@@ -172,29 +172,31 @@ void Game::AddColonist() {
 // ---- economy and counters ----
 
 namespace {
-struct Production {
-    int32_t kind;
-    std::array<int32_t, kResources> perWorker;  // a zero leaves that income alone
-};
-constexpr std::array<Production, 7> kProduction = {{
-    {ckPol, {500, 0, 0, 0, 0}},
-    {ckLesopilka, {0, 20, 0, 0, 0}},
-    {ckKamenolomny, {0, 0, 15, 0, 0}},
-    {ckStorojka, {0, 0, 0, 10, 0}},
-    {ckSchahta, {0, 0, 0, 0, 5}},
-    {ckRabpos, {0, 0, 10, 0, 7}},
-    {ckRybackay, {400, 0, 0, 0, 0}},
-}};
+// Yield per worker of each kind; a zero leaves that income alone, a kind of all zeros is no production.
+constexpr std::array<Resources, kCellKinds> kPerWorker = [] {
+    std::array<Resources, kCellKinds> rates{};
+    rates[ckPol] = {500, 0, 0, 0, 0};
+    rates[ckLesopilka] = {0, 20, 0, 0, 0};
+    rates[ckKamenolomny] = {0, 0, 15, 0, 0};
+    rates[ckStorojka] = {0, 0, 0, 10, 0};
+    rates[ckSchahta] = {0, 0, 0, 0, 5};
+    rates[ckRabpos] = {0, 0, 10, 0, 7};
+    rates[ckRybackay] = {400, 0, 0, 0, 0};
+    return rates;
+}();
 }  // namespace
+
+void Game::recomputeIncomeOf(TBuilding& b) {
+    if (b.kind < 0 || b.kind >= kCellKinds) return;
+    const Resources& rate = kPerWorker[static_cast<size_t>(b.kind)];
+    for (int r = 0; r < kResources; ++r)
+        if (rate[r] != 0) b.income[r] = mul(b.workers, rate[r]);
+}
 
 void Game::recomputeBuildingOnCurrentCell() {
     const TCell& cell = curCell();
-    for (const auto& p : kProduction) {
-        if (p.kind != cell.kind) continue;
-        TBuilding& b = Buildings[static_cast<size_t>(cell.building)];
-        for (int r = 0; r < kResources; ++r)
-            if (p.perWorker[r] != 0) b.income[r] = mul(b.workers, p.perWorker[r]);
-    }
+    if (cell.kind < 0 || cell.kind >= kCellKinds || kPerWorker[static_cast<size_t>(cell.kind)] == Resources{}) return;
+    recomputeIncomeOf(Buildings[static_cast<size_t>(cell.building)]);
 }
 
 void Game::ComputeIncome() {

@@ -3,9 +3,9 @@
 
 #include <array>
 #include <cstdint>
-#include <random>
 #include <string_view>
 
+#include "random.h"
 #include "state.h"
 #include "window.h"
 
@@ -63,15 +63,12 @@ public:
     bool cemeteryBuilt = false;
     CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
 
-    // Tests set this to run the year as the rules tell it, each removal and death recounting at once,
-    // to check the version that recounts once.
-    bool referenceTurn = false;
-
     int32_t sunPhase = 0;
     int32_t sunPhase_2 = 0;
 
     // ---- core ----
     void seed(uint32_t s) { rng_.seed(s); }
+    void skipDraws(uint64_t n) { rng_.advance(n); }
     int32_t Rnd(int32_t n);
     void ResetGame();
     void FormCreate();
@@ -105,6 +102,7 @@ public:
     void KillColonist(int32_t i);
     void AddNewborns(int32_t n);
     void recomputeBuildingOnCurrentCell();  // the first half of ComputeIncome
+    void recomputeIncomeOf(TBuilding& b);    // a production building's income from its workers
 
     // ---- construction ----
     void imHoomClick(std::string_view sender);
@@ -153,11 +151,14 @@ private:
     void cellReport();
     bool busy() const;
     void sayBusy();
+    struct Losses;
+    struct Workforce;
     void collapse();
-    void deaths();
-    void deathsOneByOne();
-    void loseWork(const TColonist& c, const KindIndex& index, int32_t& lostYears, int32_t& mastersLost);
-    bool placeOnRandomCell(const TBuilding& templ);
+    int32_t ageAndBury();
+    int32_t newTradesAndCount(int32_t lostYears, Workforce& counted);
+    bool loseWork(const TColonist& c, const KindIndex& index, Losses& losses);
+    int32_t emptyGround() const;
+    bool placeOnRandomCell(const TBuilding& templ, bool groundLeft);
     TBuilding& shownBuilding();
     void addToLifetimes(int32_t years);
     void addToLifespans(int32_t years);
@@ -166,7 +167,7 @@ private:
     void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 
     Window& win_;
-    std::mt19937 rng_;
+    Pcg32 rng_;
 };
 
 }  // namespace zarvel

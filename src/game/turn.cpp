@@ -1,5 +1,10 @@
 // The year turn and the population rules it applies: deaths with their lost work, births and hovels.
+//
+// The year does the rules' steps in their order but walks the colonists twice: ageing with the deaths, then the new
+// trades with every count the rest of the year reads (a famine year walks them once more). The recounts and
+// refreshes that each removal and death would run are made once, where something first reads them.
 #include <algorithm>
+#include <bitset>
 #include <string>
 
 #include "catalogue.h"
@@ -12,6 +17,7 @@ namespace {
 constexpr int32_t kFamineLoss = 4;
 constexpr int32_t kGranaryKeeps = 20000;
 constexpr int kRandomCellDraws = 100;
+constexpr Resources kTheft = {300, 200, 100, 70, 20};
 
 TBuilding turnTemplate(TCellKind kind, int32_t lifetime) {
     TBuilding t;
@@ -24,11 +30,50 @@ TBuilding turnTemplate(TCellKind kind, int32_t lifetime) {
     t.income = {};
     return t;
 }
+
 }  // namespace
 
+// What CountWorkforce adds for one colonist, without branches: the trades are too mixed to guess.
+struct Game::Workforce {
+    int32_t workers = 0, idle = 0, children = 0, homeless = 0;
+    void count(const TColonist& c) {
+        children += c.profession == prRebenok;
+        idle += (c.working == 0) & (c.profession > prBomj);
+        homeless += c.profession == prBomj;
+        workers += c.working > 0;
+    }
+    void store(GameState& gs) const {
+        gs.workers = workers;
+        gs.idle = idle;
+        gs.children = children;
+        gs.homeless = homeless;
+    }
+};
+
+// What the dying take with them, gathered over the year's deaths and applied once.
+struct Game::Losses {
+    std::bitset<kMaxBuildings> lostWorker;  // buildings whose income follows their workers again
+    int32_t lostYears = 0;                  // from every colonist, for each working doctor who died
+    int32_t mastersLost = 0;                // from every building, for each working master who died
+};
+
+int32_t Game::emptyGround() const {
+    int32_t empty = 0;
+    for (const auto& column : Map)
+        for (const TCell& cell : column) empty += cell.kind == ckPusto;
+    return empty;
+}
+
 // The turn's own placements use a template of their own, so a waiting selection and an armed price survive them.
-bool Game::placeOnRandomCell(const TBuilding& templ) {
-    for (int draw = 0; draw < kRandomCellDraws; ++draw) {
+// On a map without empty ground every draw would miss: all but the last are skipped unmade, and chance and the
+// current cell come out as if each had been drawn.
+bool Game::placeOnRandomCell(const TBuilding& templ, bool groundLeft) {
+    int draw = 0;
+    if (!groundLeft) {
+        skipDraws(2 * (kRandomCellDraws - 1));
+        draw = kRandomCellDraws - 1;
+    }
+    for (; draw < kRandomCellDraws; ++draw) {
         gs.curX = Rnd(15);
         gs.curY = Rnd(15);
         if (curCell().kind == ckPusto) {
@@ -59,47 +104,23 @@ void Game::BHodClick() {
         longer.lifespan = add(longer.lifespan, 1);
     }
 
-    int32_t largest = 0, smallest = 10000;
-    for (int32_t i = 0; i < gs.population; ++i) {
-        TColonist& c = Colonists[i];
-        c.age = add(c.age, 1);
-        largest = std::max(largest, c.lifespan);
-        smallest = std::min(smallest, c.lifespan);
-    }
-    gs.averageLife = std::max(0, add(largest, smallest) / 2);
-
-    if (referenceTurn)
-        deathsOneByOne();
-    else
-        deaths();
-
-    for (int32_t i = 0; i < gs.population; ++i) {
-        TColonist& c = Colonists[i];
-        if (c.age == 16 && c.profession != prBomj) {
-            c.profession = Rnd(4) + prPahar;
-            win_.memoAdd(std::string("У нас новый: ") + std::string(ProfessionNames[c.profession]));
-        }
-    }
-
-    CountProfessions();
+    const int32_t lostYears = ageAndBury();
+    Workforce counted;
+    const int32_t women = newTradesAndCount(lostYears, counted);
 
     for (int32_t t = 0; t < gs.homeless; ++t) {
         if (Rnd(18) != 4) continue;
-        static constexpr Resources kTheft = {300, 200, 100, 70, 20};
         for (int r = 0; r < kResources; ++r) gs.stock[r] = sub(gs.stock[r], mul(Rnd(kTheft[r]), gs.homeless));
     }
 
     for (auto& s : gs.stock) s = std::max(s, 0);
 
-    const bool famine = gs.stock[rsFood] == 0;
-    int32_t women = 0;
-    for (int32_t i = 0; i < gs.population; ++i) {
-        TColonist& c = Colonists[i];
-        if (c.male == 0 && c.age > 18 && c.working == 0) ++women;
-        if (famine) c.lifespan = sub(c.lifespan, kFamineLoss);
+    if (gs.stock[rsFood] == 0) {
+        for (int32_t i = 0; i < gs.population; ++i) Colonists[i].lifespan = sub(Colonists[i].lifespan, kFamineLoss);
+        win_.memoAdd("В колонии ГОЛОД!");
     }
-    if (famine) win_.memoAdd("В колонии ГОЛОД!");
 
+    const int32_t beforeBirths = gs.population;
     const int32_t n = Rnd(women) - 1;
     if (gs.population + n < kMaxColonists) AddNewborns(n);
 
@@ -115,7 +136,9 @@ void Game::BHodClick() {
     const int32_t granaries = mul(gs.nZakroma, kGranaryKeeps);
     if (granaries < gs.stock[rsFood]) gs.stock[rsFood] = granaries;
 
-    CountWorkforce();
+    // The year's last count: nobody's work or trade has changed since the trades were handed out but the newborns'.
+    for (int32_t i = beforeBirths; i < gs.population; ++i) counted.count(Colonists[i]);
+    counted.store(gs);
     ComputeIncome();
     ShowCensus();
     ShowBuildingDialog();
@@ -136,10 +159,7 @@ void Game::collapse() {
             removed = true;
             gs.curX = Buildings[i].x;
             gs.curY = Buildings[i].y;
-            if (referenceTurn)
-                RemoveBuilding();
-            else
-                released |= removeBuilding();
+            released |= removeBuilding();
             i = 0;
         } else {
             ++i;
@@ -152,38 +172,127 @@ void Game::collapse() {
     if (removed) CountBuildings();
 }
 
-// Takes from the buildings what a dying colonist's work gave; a doctor's lost year is added to lostYears.
-void Game::loseWork(const TColonist& c, const KindIndex& index, int32_t& lostYears, int32_t& mastersLost) {
-    if (c.working <= 0) return;
-    auto takeOneFromEvery = [&](int32_t kind, bool recompute) {
+// Ages every colonist, finds the longest and shortest lives, and lets those die whose time has come, in one pass.
+// Survivors move down as the pass goes; a doctor's death shortens the lives still to be tested at once and the
+// others' afterwards (the returned years). The count of the workforce is that of the survivors, as the last death's
+// recount would find it.
+int32_t Game::ageAndBury() {
+    const KindIndex index(Buildings, BuildingCount);
+    Losses losses;
+    int32_t largest = 0, smallest = 10000;
+    int32_t mastersBeforeCemetery = 0, cemetery = -1;
+    bool deathsOver = false;
+    Workforce survivors;
+    int32_t kept = 0;
+    for (int32_t p = 0; p < gs.population; ++p) {
+        TColonist& c = Colonists[static_cast<size_t>(p)];
+        c.age = add(c.age, 1);
+        largest = std::max(largest, c.lifespan);
+        smallest = std::min(smallest, c.lifespan);
+        if (!deathsOver && c.age >= add(c.lifespan, losses.lostYears)) {
+            const bool movedCurrentCell = loseWork(c, index, losses);
+            gs.died = add(gs.died, 1);
+            // the first death's refresh rewrites the income on the current cell; later ones change nothing there
+            if (gs.died == 1 && !movedCurrentCell) recomputeBuildingOnCurrentCell();
+            if (!cemeteryBuilt) {
+                cemeteryBuilt = true;
+                mastersBeforeCemetery = losses.mastersLost;
+                if (placeOnRandomCell(turnTemplate(ckMogila, 10000), emptyGround() > 0))
+                    cemetery = BuildingCount - 1;
+                else
+                    deathsOver = true;  // no ground for the dead: the others are tested next year
+            }
+            continue;
+        }
+        survivors.count(c);
+        if (kept != p) Colonists[static_cast<size_t>(kept)] = c;
+        ++kept;
+    }
+    gs.averageLife = std::max(0, add(largest, smallest) / 2);
+    if (gs.died == 0) return 0;
+
+    gs.population = kept;
+    survivors.store(gs);
+    for (int32_t b = 0; b < BuildingCount; ++b)
+        if (losses.lostWorker[static_cast<size_t>(b)]) recomputeIncomeOf(Buildings[b]);
+    // the cemetery, put up during the pass, loses only the masters who died after it
+    const int32_t standing = cemetery >= 0 ? cemetery : BuildingCount;
+    for (int32_t b = 0; b < standing; ++b) Buildings[b].lifetime = sub(Buildings[b].lifetime, losses.mastersLost);
+    if (cemetery >= 0)
+        Buildings[cemetery].lifetime =
+            sub(Buildings[cemetery].lifetime, sub(losses.mastersLost, mastersBeforeCemetery));
+    return losses.lostYears;
+}
+
+// Hands a trade to the sixteen-year-olds and counts the trades, the workforce and the women who can give birth, in
+// one pass, taking from every life the years of the doctors who died this year.
+int32_t Game::newTradesAndCount(int32_t lostYears, Workforce& counted) {
+    std::array<int32_t, kProfessions + 1> byCode{};  // the last slot takes codes outside the table
+    int32_t women = 0;
+    for (int32_t i = 0; i < gs.population; ++i) {
+        TColonist& c = Colonists[i];
+        if (lostYears != 0) c.lifespan = add(c.lifespan, lostYears);
+        if (c.age == 16 && c.profession != prBomj) {
+            c.profession = Rnd(4) + prPahar;
+            win_.memoAdd(std::string("У нас новый: ") + std::string(ProfessionNames[c.profession]));
+        }
+        const auto code = static_cast<uint32_t>(c.profession);
+        ++byCode[code < kProfessions ? code : kProfessions];
+        counted.count(c);
+        women += (c.male == 0) & (c.age > 18) & (c.working == 0);
+    }
+    gs.children = byCode[prRebenok];
+    gs.homeless = byCode[prBomj];
+    std::copy(byCode.begin() + prPahar, byCode.begin() + prRybak + 1, gs.nByProfession.begin());
+    return women;
+}
+
+// Takes from the buildings what a dying colonist's work gave: one worker from every building of his kind that has
+// any, the current cell moving to the last of them. True when the current cell moved.
+bool Game::loseWork(const TColonist& c, const KindIndex& index, Losses& losses) {
+    if (c.working <= 0) return false;
+    int32_t last = -1;
+    auto takeOneFromEvery = [&](int32_t kind) {
         index.forEach(kind, [&](int32_t b) {
             TBuilding& bd = Buildings[static_cast<size_t>(b)];
             if (bd.workers <= 0) return;
             --bd.workers;
-            if (!recompute) return;
-            gs.curX = bd.x;
-            gs.curY = bd.y;
-            recomputeBuildingOnCurrentCell();
+            last = b;
         });
     };
     if (c.profession == prVrach) {
-        lostYears = sub(lostYears, 1);
-        takeOneFromEvery(ckBolnica, false);
-    } else if (c.profession == prMaster) {
-        mastersLost = add(mastersLost, 1);
-        takeOneFromEvery(ckMasterskay, false);
-    } else if (const int32_t kind = workplaceKind(c.profession); kind >= 0) {
-        takeOneFromEvery(kind, true);
+        losses.lostYears = sub(losses.lostYears, 1);
+        takeOneFromEvery(ckBolnica);
+        return false;
     }
+    if (c.profession == prMaster) {
+        losses.mastersLost = add(losses.mastersLost, 1);
+        takeOneFromEvery(ckMasterskay);
+        return false;
+    }
+    const int32_t kind = workplaceKind(c.profession);
+    if (kind < 0) return false;
+    index.forEach(kind, [&](int32_t b) {
+        if (Buildings[static_cast<size_t>(b)].workers > 0) losses.lostWorker.set(static_cast<size_t>(b));
+    });
+    takeOneFromEvery(kind);
+    if (last < 0) return false;
+    gs.curX = Buildings[static_cast<size_t>(last)].x;
+    gs.curY = Buildings[static_cast<size_t>(last)].y;
+    return true;
 }
 
 void Game::KillColonist(int32_t i) {
     const TColonist c = Colonists[static_cast<size_t>(i)];
-    int32_t lostYears = 0, mastersLost = 0;
-    loseWork(c, KindIndex(Buildings, BuildingCount), lostYears, mastersLost);
-    if (lostYears != 0)
-        for (int32_t j = 0; j < gs.population; ++j) Colonists[j].lifespan = add(Colonists[j].lifespan, lostYears);
-    for (int32_t b = 0; b < BuildingCount; ++b) Buildings[b].lifetime = sub(Buildings[b].lifetime, mastersLost);
+    Losses losses;
+    loseWork(c, KindIndex(Buildings, BuildingCount), losses);
+    for (int32_t b = 0; b < BuildingCount; ++b)
+        if (losses.lostWorker[static_cast<size_t>(b)]) recomputeIncomeOf(Buildings[b]);
+    if (losses.lostYears != 0)
+        for (int32_t j = 0; j < gs.population; ++j)
+            Colonists[j].lifespan = add(Colonists[j].lifespan, losses.lostYears);
+    for (int32_t b = 0; b < BuildingCount; ++b)
+        Buildings[b].lifetime = sub(Buildings[b].lifetime, losses.mastersLost);
     std::copy(Colonists.begin() + i + 1, Colonists.begin() + gs.population, Colonists.begin() + i);
     --gs.population;
     CountWorkforce();
@@ -192,71 +301,20 @@ void Game::KillColonist(int32_t i) {
     ShowStatus();
 }
 
-// The deaths of the year as the rules tell them: each one runs KillColonist, which compacts and recounts at once.
-void Game::deathsOneByOne() {
-    for (int32_t p = 0; p < gs.population;) {
-        if (Colonists[p].age >= Colonists[p].lifespan) {
-            KillColonist(p);
-            gs.died = add(gs.died, 1);
-            if (!cemeteryBuilt) {
-                cemeteryBuilt = true;
-                if (!placeOnRandomCell(turnTemplate(ckMogila, 10000))) break;
-            }
-        } else {
-            ++p;
-        }
-    }
-}
-
-// The same deaths in one pass. Survivors move down as the pass goes; the years lost with dead doctors and masters
-// are carried as sums and applied once; the recounts and refreshes that nothing reads before the year's end run once.
-// Only the income of the building on the current cell, which each death's refresh would rewrite, is kept up at once.
-void Game::deaths() {
-    const KindIndex index(Buildings, BuildingCount);
-    const int32_t count = gs.population;
-    int32_t lostYears = 0, mastersLost = 0, mastersBeforeCemetery = 0, cemetery = -1;
-    int32_t kept = 0, p = 0;
-    for (; p < count; ++p) {
-        const TColonist c = Colonists[static_cast<size_t>(p)];
-        if (c.age < add(c.lifespan, lostYears)) {
-            Colonists[static_cast<size_t>(kept++)] = c;
-            continue;
-        }
-        loseWork(c, index, lostYears, mastersLost);
-        recomputeBuildingOnCurrentCell();
-        gs.died = add(gs.died, 1);
-        if (!cemeteryBuilt) {
-            cemeteryBuilt = true;
-            mastersBeforeCemetery = mastersLost;
-            if (!placeOnRandomCell(turnTemplate(ckMogila, 10000))) {
-                ++p;
-                break;
-            }
-            cemetery = BuildingCount - 1;
-        }
-    }
-    for (; p < count; ++p) Colonists[static_cast<size_t>(kept++)] = Colonists[static_cast<size_t>(p)];
-    if (lostYears != 0)
-        for (int32_t j = 0; j < kept; ++j) Colonists[j].lifespan = add(Colonists[j].lifespan, lostYears);
-    // the cemetery, put up during the pass, loses only the masters who died after it
-    const int32_t standing = cemetery >= 0 ? cemetery : BuildingCount;
-    for (int32_t b = 0; b < standing; ++b) Buildings[b].lifetime = sub(Buildings[b].lifetime, mastersLost);
-    if (cemetery >= 0)
-        Buildings[cemetery].lifetime = sub(Buildings[cemetery].lifetime, sub(mastersLost, mastersBeforeCemetery));
-    gs.population = kept;
-    if (gs.died > 0) CountWorkforce();
-}
-
 void Game::AddNewborns(int32_t n) {
     int32_t places = 0;
     for (int32_t b = 0; b < BuildingCount; ++b) places = add(places, Buildings[b].places);
     int32_t housed = add(gs.workers, gs.idle);
+    int32_t ground = n > 0 ? emptyGround() : 0;
     for (int32_t k = 0; k < n; ++k) {
         AddColonist();
         housed = add(housed, 1);
         if (housed > places) {
             Colonists[static_cast<size_t>(gs.population - 1)].profession = prBomj;
-            if (placeOnRandomCell(turnTemplate(ckLachuga, gs.averageLife))) gs.nLachuga = add(gs.nLachuga, 1);
+            if (placeOnRandomCell(turnTemplate(ckLachuga, gs.averageLife), ground > 0)) {
+                gs.nLachuga = add(gs.nLachuga, 1);
+                --ground;
+            }
         }
     }
     gs.born = std::max(n, 0);
