@@ -77,5 +77,12 @@ int main(int argc, char** argv) {
     for (int year = 0; year < 200 && !g.cemeteryBuilt; ++year) g.BHodClick();
     staff(g, 1);
     write(dir, "cemetery.zrv", g);
+
+    build(g, "imPol");
+    build(g, "imHoom");
+    build(g, "imSchkola");
+    staff(g, 3);
+    for (int year = 0; year < 40 && g.gs.population > 0; ++year) g.BHodClick();
+    write(dir, "older.zrv", g);
     return 0;
 }
