@@ -172,6 +172,7 @@ std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
         d.setDefaultSuffix(QStringLiteral("zrv"));
+        d.setOption(QFileDialog::DontConfirmOverwrite);  // the game replaces an earlier save without asking
     } else {
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFile);

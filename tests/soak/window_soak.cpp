@@ -1,0 +1,41 @@
+// The long soak of the window: `zarvel_window_soak ACTIONS SEED` plays that many random actions through the real form.
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "application.h"
+#include "ui_soak.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const long long actions = argc > 1 ? std::atoll(argv[1]) : 20000;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoll(argv[2])) : 1u;
+    int qtArgc = 1;
+    zarvel::ui::ZarvelApplication app(qtArgc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::printf("no temporary directory for the saves\n");
+        return 2;
+    }
+    zarvel::ui::TFZarvel form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::printf("the window never showed\n");
+        return 2;
+    }
+    zarvel::ui::WindowSoak soak(form, seed, dir.filePath("soak.zrv"));
+    const auto start = std::chrono::steady_clock::now();
+    for (long long i = 0; i < actions; ++i) {
+        const std::string action = soak.step();
+        const std::string broken = soak.failure();
+        if (!broken.empty()) {
+            std::printf("seed %u: after action %lld (%s): %s\n", seed, i, action.c_str(), broken.c_str());
+            return 1;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("seed %u: %lld actions through the window, %lld years, %lld saves, whole after each (%.0f s)\n", seed,
+                actions, soak.turns(), soak.saves(), seconds);
+    return 0;
+}
