@@ -15,7 +15,7 @@ inline void buildLargestColony(Game& g, uint32_t seed = 42) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
     g.MNewClick();
     g.ResetGame();
-    g.gs.stock = {900000, 90000, 90000, 90000, 90000};
+    g.gs.stock = {9000000, 90000, 90000, 90000, 90000};  // enough food that the year is no famine
     g.gs.averageLife = 80;
     std::array<int32_t, kTrades> jobs{};  // workers placed in buildings, by trade
     int32_t kind = ckMogila;

@@ -155,7 +155,7 @@ private:
     struct Workforce;
     void collapse();
     int32_t ageAndBury();
-    int32_t newTradesAndCount(int32_t lostYears, Workforce& counted);
+    int32_t newTradesAndCount(int32_t lostYears, Workforce& counted, int32_t& newlyIdle);
     bool loseWork(const TColonist& c, const KindIndex& index, Losses& losses);
     int32_t emptyGround() const;
     bool placeOnRandomCell(const TBuilding& templ, bool groundLeft);

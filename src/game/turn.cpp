@@ -1,8 +1,8 @@
 // The year turn and the population rules it applies: deaths with their lost work, births and hovels.
 //
-// The year does the rules' steps in their order but walks the colonists twice: ageing with the deaths, then the new
-// trades with every count the rest of the year reads (a famine year walks them once more). The recounts and
-// refreshes that each removal and death would run are made once, where something first reads them.
+// The year does the rules' steps in their order, but the recounts and refreshes that each removal and death would
+// run are made once, where something first reads them, and the colonists are walked in a few tight loops: ageing,
+// the deaths from the first one on, the new trades, and one count of everything the rest of the year reads.
 #include <algorithm>
 #include <bitset>
 #include <string>
@@ -106,7 +106,12 @@ void Game::BHodClick() {
 
     const int32_t lostYears = ageAndBury();
     Workforce counted;
-    const int32_t women = newTradesAndCount(lostYears, counted);
+    int32_t newlyIdle = 0;
+    const int32_t women = newTradesAndCount(lostYears, counted, newlyIdle);
+    if (gs.died > 0) {  // what the last death's recount found, before the new trades: the births' housing reads it
+        gs.workers = counted.workers;
+        gs.idle = sub(counted.idle, newlyIdle);
+    }
 
     for (int32_t t = 0; t < gs.homeless; ++t) {
         if (Rnd(18) != 4) continue;
@@ -172,47 +177,53 @@ void Game::collapse() {
     if (removed) CountBuildings();
 }
 
-// Ages every colonist, finds the longest and shortest lives, and lets those die whose time has come, in one pass.
-// Survivors move down as the pass goes; a doctor's death shortens the lives still to be tested at once and the
-// others' afterwards (the returned years). The count of the workforce is that of the survivors, as the last death's
-// recount would find it.
+// Ages every colonist and finds the longest and shortest lives, then lets those die whose time has come. A doctor's
+// death shortens the lives still to be tested at once and the others' afterwards (the returned years); survivors
+// move down from the first death on.
 int32_t Game::ageAndBury() {
-    const KindIndex index(Buildings, BuildingCount);
-    Losses losses;
+    TColonist* const people = Colonists.data();
+    const int32_t count = gs.population;
     int32_t largest = 0, smallest = 10000;
-    int32_t mastersBeforeCemetery = 0, cemetery = -1;
-    bool deathsOver = false;
-    Workforce survivors;
-    int32_t kept = 0;
-    for (int32_t p = 0; p < gs.population; ++p) {
-        TColonist& c = Colonists[static_cast<size_t>(p)];
-        c.age = add(c.age, 1);
-        largest = std::max(largest, c.lifespan);
-        smallest = std::min(smallest, c.lifespan);
-        if (!deathsOver && c.age >= add(c.lifespan, losses.lostYears)) {
-            const bool movedCurrentCell = loseWork(c, index, losses);
-            gs.died = add(gs.died, 1);
-            // the first death's refresh rewrites the income on the current cell; later ones change nothing there
-            if (gs.died == 1 && !movedCurrentCell) recomputeBuildingOnCurrentCell();
-            if (!cemeteryBuilt) {
-                cemeteryBuilt = true;
-                mastersBeforeCemetery = losses.mastersLost;
-                if (placeOnRandomCell(turnTemplate(ckMogila, 10000), emptyGround() > 0))
-                    cemetery = BuildingCount - 1;
-                else
-                    deathsOver = true;  // no ground for the dead: the others are tested next year
-            }
-            continue;
-        }
-        survivors.count(c);
-        if (kept != p) Colonists[static_cast<size_t>(kept)] = c;
-        ++kept;
+    for (int32_t p = 0; p < count; ++p) {  // no branches: this loop runs at the speed of a plain pass
+        people[p].age = add(people[p].age, 1);
+        largest = std::max(largest, people[p].lifespan);
+        smallest = std::min(smallest, people[p].lifespan);
     }
     gs.averageLife = std::max(0, add(largest, smallest) / 2);
-    if (gs.died == 0) return 0;
 
+    int32_t p = 0;
+    while (p < count && people[p].age < people[p].lifespan) ++p;
+    if (p == count) return 0;
+
+    const KindIndex index(Buildings, BuildingCount);
+    Losses losses;
+    int32_t mastersBeforeCemetery = 0, cemetery = -1, kept = p, died = 0;
+    while (p < count) {  // people[p] is due
+        const bool movedCurrentCell = loseWork(people[p], index, losses);
+        gs.died = add(gs.died, 1);
+        // the first death's refresh rewrites the income on the current cell; later ones change nothing there
+        if (died++ == 0 && !movedCurrentCell) recomputeBuildingOnCurrentCell();
+        bool deathsOver = false;
+        if (!cemeteryBuilt) {
+            cemeteryBuilt = true;
+            mastersBeforeCemetery = losses.mastersLost;
+            if (placeOnRandomCell(turnTemplate(ckMogila, 10000), emptyGround() > 0))
+                cemetery = BuildingCount - 1;
+            else
+                deathsOver = true;  // no ground for the dead: the others are tested next year
+        }
+        // the survivors up to the next death move down in one piece
+        int32_t next = ++p;
+        if (deathsOver)
+            next = count;
+        else
+            while (next < count && people[next].age < add(people[next].lifespan, losses.lostYears)) ++next;
+        std::copy(people + p, people + next, people + kept);
+        kept += next - p;
+        p = next;
+    }
     gs.population = kept;
-    survivors.store(gs);
+
     for (int32_t b = 0; b < BuildingCount; ++b)
         if (losses.lostWorker[static_cast<size_t>(b)]) recomputeIncomeOf(Buildings[b]);
     // the cemetery, put up during the pass, loses only the masters who died after it
@@ -224,15 +235,21 @@ int32_t Game::ageAndBury() {
     return losses.lostYears;
 }
 
-// Hands a trade to the sixteen-year-olds and counts the trades, the workforce and the women who can give birth, in
-// one pass, taking from every life the years of the doctors who died this year.
-int32_t Game::newTradesAndCount(int32_t lostYears, Workforce& counted) {
+// Hands a trade to the sixteen-year-olds, takes from every life the years of the doctors who died this year, and
+// counts the trades, the workforce and the women who can give birth. Returns the women; `newlyIdle` are those who
+// became idle adults by their new trade.
+int32_t Game::newTradesAndCount(int32_t lostYears, Workforce& counted, int32_t& newlyIdle) {
+    TColonist* const people = Colonists.data();
+    const int32_t count = gs.population;
+    if (lostYears != 0)
+        for (int32_t i = 0; i < count; ++i) people[i].lifespan = add(people[i].lifespan, lostYears);
+    newlyIdle = 0;
     std::array<int32_t, kProfessions + 1> byCode{};  // the last slot takes codes outside the table
     int32_t women = 0;
-    for (int32_t i = 0; i < gs.population; ++i) {
-        TColonist& c = Colonists[i];
-        if (lostYears != 0) c.lifespan = add(c.lifespan, lostYears);
-        if (c.age == 16 && c.profession != prBomj) {
+    for (int32_t i = 0; i < count; ++i) {
+        TColonist& c = people[i];
+        if (c.age == 16 && c.profession != prBomj) [[unlikely]] {
+            newlyIdle += c.working == 0 && c.profession <= prBomj;
             c.profession = Rnd(4) + prPahar;
             win_.memoAdd(std::string("У нас новый: ") + std::string(ProfessionNames[c.profession]));
         }
