@@ -119,10 +119,24 @@ void colourText(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// A sunken or raised edge standing in for a panel's bevels.
-void bevel(QFrame* f, QFrame::Shadow shadow, int width) {
-    f->setFrameStyle(QFrame::Panel | shadow);
-    f->setLineWidth(width);
+void edges(QFrame* f, const PanelEdges& e) {
+    if (auto* panel = qobject_cast<BevelPanel*>(f)) panel->setEdges(e);
+}
+
+// The edges the panels share.
+constexpr PanelEdges kSunkenColumn{Bevel::Lowered, Bevel::None, 3};   // the left and right columns
+constexpr PanelEdges kPopup{Bevel::Raised, Bevel::Lowered, 4, 0, true};  // census and trade choice over the map
+constexpr PanelEdges kDialogPart{Bevel::Raised, Bevel::Lowered, 2, 1, true};  // the two halves of the building dialog
+
+// A button's glyph with its greyed twin, drawn pixel for pixel on a scaled screen.
+QIcon glyphIcon(const QString& glyph) {
+    return QIcon(new CrispIconEngine(picturePixmap(glyph), picturePixmap(glyph + QStringLiteral("_disabled"))));
+}
+
+// A line lower than its face stands on its foot: descenders and brackets stay inside, and the room lost above
+// is the accents' that these texts never carry.
+Qt::Alignment lineAlignment(const QLabel* l) {
+    return l->fontMetrics().height() > l->height() ? Qt::AlignBottom : Qt::AlignTop;
 }
 
 void setupMemo(QPlainTextEdit* memo, const QColor& back, int px) {
@@ -135,6 +149,7 @@ void setupMemo(QPlainTextEdit* memo, const QColor& back, int px) {
     QPalette p = memo->palette();
     p.setColor(QPalette::Base, back);
     p.setColor(QPalette::Text, clBlack);
+    p.setColor(QPalette::Window, clSilver);  // the scroll bar's groove, not the panel behind
     memo->setPalette(p);
 }
 
@@ -148,7 +163,7 @@ W* TFZarvel::add(W* widget, const char* name) {
 }
 
 QFrame* TFZarvel::panel(QWidget* parent, const char* name, QRect r, QColor colour) {
-    auto* f = add(new QFrame(parent), name);
+    auto* f = add(new BevelPanel(parent), name);
     f->setGeometry(r);
     fillBack(f, colour);
     return f;
@@ -159,8 +174,8 @@ QLabel* TFZarvel::label(QWidget* parent, const char* name, QRect r, QColor text,
     auto* l = add(new QLabel(parent), name);
     l->setGeometry(r);
     l->setTextFormat(Qt::PlainText);
-    l->setAlignment(align | Qt::AlignTop);
     l->setFont(uiFont(px, bold));
+    l->setAlignment(align | lineAlignment(l));
     colourText(l, text);
     return l;
 }
@@ -186,12 +201,9 @@ QPushButton* TFZarvel::button(QWidget* parent, const char* name, QRect r, const 
     b->setGeometry(r);
     if (px > 0) b->setFont(uiFont(px, bold));
     if (glyph) {
-        const QPixmap normal = picturePixmap(QString::fromLatin1(glyph));
-        QIcon icon;
-        icon.addPixmap(normal, QIcon::Normal);
-        icon.addPixmap(picturePixmap(QString::fromLatin1(glyph) + QStringLiteral("_disabled")), QIcon::Disabled);
-        b->setIcon(icon);
-        b->setIconSize(normal.size());
+        const QString name = QString::fromLatin1(glyph);
+        b->setIcon(glyphIcon(name));
+        b->setIconSize(picturePixmap(name).size());
     }
     return b;
 }
@@ -207,11 +219,11 @@ void TFZarvel::loadPictures() {
 }
 
 void TFZarvel::buildForm() {
-    auto* main = add(new QFrame, "PGlavnay");
+    auto* main = add(new BevelPanel, "PGlavnay");
     main->setFixedSize(792, 554);
     main->setFont(uiFont(11));
     fillBack(main, clTeal);
-    bevel(main, QFrame::Raised, 2);
+    edges(main, {Bevel::None, Bevel::Raised, 1, 3, true});
     setCentralWidget(main);
 
     buildTop(main);
@@ -221,11 +233,12 @@ void TFZarvel::buildForm() {
     buildPictureStore(main);
     buildHelp(main);
     buildMenu();
+    applyClassicLook(this);
 }
 
 void TFZarvel::buildTop(QWidget* parent) {
     QFrame* info = panel(parent, "PInfo", {4, 4, 780, 34}, clNavy);
-    bevel(info, QFrame::Sunken, 1);
+    edges(info, {Bevel::None, Bevel::None, 1, 0, true});
     for (const ResourceRow& r : kResources) {
         picture(info, r.icon, {r.iconLeft, 0, 30, 30}, picturePixmap(QString::fromLatin1(r.icon)));
         label(info, r.counter, {r.counterLeft, 8, r.counterWidth, 13}, clAqua, 11);
@@ -234,7 +247,7 @@ void TFZarvel::buildTop(QWidget* parent) {
 
 void TFZarvel::buildLeft(QWidget* parent) {
     QFrame* p1 = panel(parent, "Panel1", {8, 40, 228, 132}, clTeal);
-    bevel(p1, QFrame::Sunken, 3);
+    edges(p1, kSunkenColumn);
     picture(p1, "imSol", {6, 6, 32, 32}, sunFrames_[0]);
     label(p1, "LGod", {46, 11, 137, 20}, clWhite, 16, true, Qt::AlignHCenter);
     picture(p1, "imSol_2", {190, 6, 32, 32}, sunFrames_[0]);
@@ -242,12 +255,12 @@ void TFZarvel::buildLeft(QWidget* parent) {
     for (int k = 0; k < 5; ++k) label(p1, people[k], {8, 48 + 16 * k, 209, 16}, clAqua, 11);
 
     QFrame* p3 = panel(parent, "Panel3", {8, 175, 228, 60}, clTeal);
-    bevel(p3, QFrame::Sunken, 3);
+    edges(p3, kSunkenColumn);
     const char* years[] = {"LRodilos", "LKill", "LLife"};
     for (int k = 0; k < 3; ++k) label(p3, years[k], {8, 8 + 16 * k, 209, 16}, clAqua, 11);
 
     QFrame* p4 = panel(parent, "Panel4", {8, 239, 225, 82}, clTeal);
-    bevel(p4, QFrame::Sunken, 3);
+    edges(p4, kSunkenColumn);
     picture(p4, "imGorcentr", {16, 8, 30, 30}, cellPixmaps_[ckGorcentr]);
     picture(p4, "imUkrepit", {66, 8, 30, 30}, picturePixmap(QStringLiteral("imUkrepit")));
     picture(p4, "imPusto", {125, 8, 30, 30}, cellPixmaps_[ckPusto]);
@@ -260,9 +273,7 @@ void TFZarvel::buildLeft(QWidget* parent) {
     box->setGeometry(8, 352, 228, 165);
     box->setFlat(true);
     box->setFont(uiFont(11, true));
-    QPalette title = box->palette();  // the caption alone is yellow; the memo keeps its own colours
-    title.setColor(QPalette::Text, clYellow);
-    box->setPalette(title);
+    colourText(box, clYellow);  // the caption alone is yellow; the memo keeps its own colours
     memo_ = add(new QPlainTextEdit(box), "MText");
     memo_->setGeometry(3, 16, 222, 145);
     memo_->setFrameShape(QFrame::NoFrame);
@@ -305,7 +316,7 @@ void TFZarvel::buildDialog(QWidget* parent) {
     bordered(gb, "infoMaxrab", {2, 54, 325, 18});
 
     QFrame* p5 = panel(gb, "Panel5", {2, 72, 325, 73}, clOlive);
-    bevel(p5, QFrame::Sunken, 2);
+    edges(p5, kDialogPart);
     p5->setFont(uiFont(11, true));
     bordered(p5, "StaticText1", {5, 5, 311, 18}, QStringLiteral("Количество работающих:"));
     button(p5, "BMinus", {32, 34, 75, 19}, QStringLiteral("<<<<<<"));
@@ -313,7 +324,7 @@ void TFZarvel::buildDialog(QWidget* parent) {
     button(p5, "BPlus", {216, 34, 75, 19}, QStringLiteral(">>>>>>"));
 
     QFrame* p6 = panel(gb, "Panel6", {2, 145, 325, 96}, clOlive);
-    bevel(p6, QFrame::Sunken, 2);
+    edges(p6, kDialogPart);
     p6->setFont(uiFont(11, true));
     bordered(p6, "StaticText2", {5, 5, 311, 18}, QStringLiteral("Доход:"));
     const char* incomes[] = {"infoFood", "infoDerevo", "infoKamen", "infoSchkura", "infoJelezo"};
@@ -324,16 +335,17 @@ void TFZarvel::buildDialog(QWidget* parent) {
 
 void TFZarvel::buildCensus(QWidget* parent) {
     QFrame* p7 = panel(parent, "Panel7", {64, 56, 345, 162}, clTeal);
-    bevel(p7, QFrame::Sunken, 4);
+    edges(p7, kPopup);
     p7->hide();
 
     QFrame* p8 = panel(p7, "Panel8", {8, 8, 97, 142}, clOlive);
-    bevel(p8, QFrame::Sunken, 1);
+    edges(p8, {Bevel::Raised, Bevel::None, 1, 0, true});
     for (int k = 0; k < 10; ++k) {
         auto* l = add(new ClickLabel(p8), kCensusLabels[static_cast<size_t>(k)]);
         l->setGeometry(1, k < 9 ? 1 + 13 * k : 118, 91, 13);
         l->setTextFormat(Qt::PlainText);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setAlignment(Qt::AlignLeft | lineAlignment(l));
+        l->setContentsMargins(2, 0, 0, 0);  // clear of the panel's border line
         fillBack(l, k < 9 ? clOlive : clSilver);
     }
     qobject_cast<QLabel*>(controls_.value(QStringLiteral("LVce")))->setText(QStringLiteral("Показывать всех"));
@@ -356,7 +368,7 @@ void TFZarvel::buildCensus(QWidget* parent) {
 
 void TFZarvel::buildRetraining(QWidget* parent) {
     QFrame* p9 = panel(parent, "Panel9", {69, 224, 337, 153}, clOlive);
-    bevel(p9, QFrame::Sunken, 4);
+    edges(p9, kPopup);
     p9->hide();
     staticText(p9, "StaticText3", {8, 8, 317, 20}, clBlack, clBlue, 13, true,
                QStringLiteral("Выберите профессию колонисту:"));
@@ -366,7 +378,7 @@ void TFZarvel::buildRetraining(QWidget* parent) {
 
 void TFZarvel::buildRight(QWidget* parent) {
     QFrame* p2 = panel(parent, "Panel2", {710, 40, 74, 505}, clTeal);
-    bevel(p2, QFrame::Sunken, 3);
+    edges(p2, kSunkenColumn);
     for (int k = 0; k < 12; ++k) {
         const ButtonRow& row = kBuildingButtons[static_cast<size_t>(k)];
         picture(p2, row.button, {8, 16 + 40 * k, 30, 30}, cellPixmaps_[row.kind]);
@@ -388,7 +400,7 @@ void TFZarvel::buildPictureStore(QWidget* parent) {
 
 void TFZarvel::buildHelp(QWidget* parent) {
     QFrame* help = panel(parent, "PHelp", {200, 70, 387, 411}, clGray);
-    bevel(help, QFrame::Sunken, 5);
+    edges(help, {Bevel::Raised, Bevel::Lowered, 5, 5});
     help->hide();
     auto* memo = add(new QPlainTextEdit(help), "Memo1");
     memo->setGeometry(15, 15, 357, 346);

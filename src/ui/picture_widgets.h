@@ -1,6 +1,9 @@
-// The form's picture controls: a clickable picture, the map with its retained image, and a clickable label.
+// The form's own controls: a clickable picture, the map with its retained image, a clickable label, a panel with
+// bevels, and button glyphs that a scaled screen enlarges pixel by pixel.
 #pragma once
 
+#include <QFrame>
+#include <QIconEngine>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -62,6 +65,48 @@ protected:
 
 private:
     bool pressed_ = false;
+};
+
+// The edges of a panel, from the outside in: an outer bevel, a border of the panel's colour, an inner bevel, all
+// bevelWidth wide but the border; a single border is a dark line in place of the outermost ring.
+enum class Bevel { None, Lowered, Raised };
+struct PanelEdges {
+    Bevel outer = Bevel::Raised;
+    Bevel inner = Bevel::None;
+    int bevelWidth = 1;
+    int borderWidth = 0;
+    bool singleBorder = false;
+};
+
+class BevelPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit BevelPanel(QWidget* parent = nullptr);
+    void setEdges(const PanelEdges& edges);
+    const PanelEdges& edges() const { return edges_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    PanelEdges edges_;
+};
+
+// A glyph with its greyed state; at a device pixel ratio of n it is drawn n times larger with every pixel a
+// whole n by n block, never smoothed.
+class CrispIconEngine : public QIconEngine {
+public:
+    CrispIconEngine(const QPixmap& normal, const QPixmap& disabled) : normal_(normal), disabled_(disabled) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override { return new CrispIconEngine(normal_, disabled_); }
+
+private:
+    const QPixmap& of(QIcon::Mode mode) const { return mode == QIcon::Disabled ? disabled_ : normal_; }
+    QPixmap normal_, disabled_;
 };
 
 }  // namespace zarvel::ui

@@ -1,8 +1,12 @@
-// The form's colours and its font, in one place so that the look can be tuned without touching the layout.
+// The form's colours, font and classic look, in one place so that the look is tuned without touching the layout.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QString>
+
+class QWidget;
 
 namespace zarvel::ui {
 
@@ -19,7 +23,16 @@ inline const QColor clBlack{0x00, 0x00, 0x00};
 inline const QColor clRed{0xFF, 0x00, 0x00};
 inline const QColor clYellow{0xFF, 0xFF, 0x00};
 
-// A sans font with Cyrillic at a height in pixels.
+// The face every text of the form is set in: the first installed of a narrow-enough sans with Cyrillic.
+QString uiFontFamily();
+
+// That face at a height in pixels.
 QFont uiFont(int px, bool bold = false, bool italic = false);
+
+// Silver faces, white highlights, grey shadows and black outlines; a disabled control's captions grey.
+QPalette classicPalette();
+
+// Gives root and every widget under it the classic style and palette; popups made later keep the application's.
+void applyClassicLook(QWidget* root);
 
 }  // namespace zarvel::ui

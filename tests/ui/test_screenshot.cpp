@@ -1,18 +1,32 @@
-// Not a check: with ZARVEL_SCREENSHOT=<file.png> set, saves the window after a new game, one year and a building chosen.
+// Not a check: with ZARVEL_SCREENSHOT=<file.png> set, saves the window in the scene ZARVEL_SCREENSHOT_SCENE names.
+#include "crafted_colony.h"
 #include "ui_fixture.h"
 
 namespace zarvel::ui {
 namespace {
 
-// ZARVEL_SCREENSHOT_SHOW=GB1,Panel7,Panel9,PHelp also shows those panels over the map.
+// Scenes: "start" as the program opens; "play" (the default) after a new game, one year and a building chosen;
+// "census" that and the census window; "every" every kind of cell on the map, a hospital under the pointer and
+// the building dialog of a workers' settlement. ZARVEL_SCREENSHOT_SHOW=GB1,Panel7,Panel9,PHelp also shows those.
 TEST_F(FormTest, Screenshot) {
     const QString path = qEnvironmentVariable("ZARVEL_SCREENSHOT");
     if (path.isEmpty()) GTEST_SKIP() << "set ZARVEL_SCREENSHOT to a PNG path to take one";
-    newGame();
-    click("BHod");
-    click("imSchkola");  // a prompt in the memo
-    hover("imHoom");
-    form->game().ShowCensus();
+    const QString scene = qEnvironmentVariable("ZARVEL_SCREENSHOT_SCENE", QStringLiteral("play"));
+    if (scene != "start") newGame();
+    if (scene == "play" || scene == "census") {
+        click("BHod");
+        click("imSchkola");  // a prompt in the memo
+        hover("imHoom");
+        form->game().ShowCensus();
+        if (scene == "census") {
+            click("imOtmena");
+            click("BPerepis");
+        }
+    } else if (scene == "every") {
+        craftEveryKind(form->game());
+        click("imPole", mapPoint(cellOfKind(ckRabpos)));
+        hover("imPole", mapPoint(cellOfKind(ckBolnica)));
+    }
     for (const QString& name : qEnvironmentVariable("ZARVEL_SCREENSHOT_SHOW").split(',', Qt::SkipEmptyParts))
         w(name.toLatin1().constData())->show();
     ASSERT_TRUE(form->grab().save(path)) << path.toStdString();
