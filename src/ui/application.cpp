@@ -8,8 +8,8 @@
 namespace zarvel::ui {
 
 ZarvelApplication::ZarvelApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // One look everywhere, so the panels' colours come out as drawn.
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) setStyle(fusion);
+    // The window's classic look for the message boxes and file dialogs too.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) setStyle(classic);
 }
 
 bool ZarvelApplication::notify(QObject* receiver, QEvent* event) {
