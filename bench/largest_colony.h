@@ -66,14 +66,4 @@ inline void buildLargestColony(Game& g, uint32_t seed = 42) {
     g.ShowStatus();
 }
 
-// Copies one game's tables into another, so each measured turn starts from the same colony.
-inline void copyTables(const Game& from, Game& to) {
-    to.gs = from.gs;
-    to.Map = from.Map;
-    to.Buildings = from.Buildings;
-    to.BuildingCount = from.BuildingCount;
-    to.Colonists = from.Colonists;
-    to.cemeteryBuilt = from.cemeteryBuilt;
-}
-
 }  // namespace zarvel

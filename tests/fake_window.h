@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
 #include "game.h"
 #include "window.h"
 
@@ -73,6 +74,31 @@ public:
         return it == cells.end() ? -1 : it->second;
     }
 };
+
+// A new building as construction starts it: the catalogue's values, or a bare record for a cemetery or a hovel.
+inline TBuilding startingBuilding(int32_t kind, int32_t workers = 0) {
+    TBuilding t;
+    t.kind = kind;
+    t.lifetime = 100;
+    if (const CatalogueRow* row = catalogueByKind(kind)) {
+        t.places = row->places;
+        t.lifetime = row->lifetime;
+        t.maxWorkers = row->maxWorkers;
+        t.income = row->income;
+    }
+    t.workers = workers;
+    return t;
+}
+
+// Copies the tables that make a game, so another game can start from the same colony.
+inline void copyTables(const Game& from, Game& to) {
+    to.gs = from.gs;
+    to.Map = from.Map;
+    to.Buildings = from.Buildings;
+    to.BuildingCount = from.BuildingCount;
+    to.Colonists = from.Colonists;
+    to.cemeteryBuilt = from.cemeteryBuilt;
+}
 
 // A window and a started game, as a test needs them.
 struct Fixture {

@@ -33,16 +33,7 @@ struct Site : Fixture {
     void ground(int32_t x, int32_t y, int32_t kind) { game.Map[x][y].kind = kind; }
     // A building with its catalogue starting values (a cemetery or hovel with a bare record); returns its index.
     int32_t put(int32_t x, int32_t y, int32_t kind, int32_t workers = 0) {
-        TBuilding t;
-        t.kind = kind;
-        t.lifetime = 100;
-        if (const CatalogueRow* row = catalogueByKind(kind)) {
-            t.places = row->places;
-            t.lifetime = row->lifetime;
-            t.maxWorkers = row->maxWorkers;
-            t.income = row->income;
-        }
-        t.workers = workers;
+        const TBuilding t = startingBuilding(kind, workers);
         game.gs.curX = x;
         game.gs.curY = y;
         game.placeBuilding(t);

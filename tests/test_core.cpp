@@ -9,16 +9,7 @@ namespace {
 
 // Puts a building of the catalogue (or a cemetery or hovel) on a cell, as construction would.
 int32_t put(Game& g, int32_t kind, int x, int y, int32_t workers = 0) {
-    TBuilding t;
-    t.kind = kind;
-    t.lifetime = 10;
-    if (const CatalogueRow* row = catalogueByKind(kind)) {
-        t.places = row->places;
-        t.lifetime = row->lifetime;
-        t.maxWorkers = row->maxWorkers;
-        t.income = row->income;
-    }
-    t.workers = workers;
+    const TBuilding t = startingBuilding(kind, workers);
     g.gs.curX = x;
     g.gs.curY = y;
     g.placeBuilding(t);

@@ -57,15 +57,6 @@ void randomColony(Game& g, std::mt19937& rnd) {
                 if (cell.kind == ckPusto) cell.kind = ckLes;
 }
 
-void copyGame(const Game& from, Game& to) {
-    to.gs = from.gs;
-    to.Map = from.Map;
-    to.Buildings = from.Buildings;
-    to.BuildingCount = from.BuildingCount;
-    to.Colonists = from.Colonists;
-    to.cemeteryBuilt = from.cemeteryBuilt;
-}
-
 void expectSame(const Game& a, const FakeWindow& wa, const Game& b, const FakeWindow& wb) {
     ASSERT_EQ(a.gs, b.gs);
     ASSERT_EQ(a.Map, b.Map);
@@ -84,7 +75,7 @@ TEST(FastYear, EqualsTheYearAsTheRulesTellIt) {
     for (int colony = 0; colony < 80; ++colony) {
         Fixture fast(1), slow(1);
         randomColony(fast.g(), rnd);
-        copyGame(fast.g(), slow.g());
+        copyTables(fast.g(), slow.g());
         const uint32_t seed = static_cast<uint32_t>(rnd());
         fast.g().seed(seed);
         slow.g().seed(seed);
@@ -102,7 +93,7 @@ TEST(FastYear, EveryoneDueAtOnce) {
     std::mt19937 rnd(5);
     randomColony(fast.g(), rnd);
     for (int32_t i = 0; i < fast.g().gs.population; ++i) fast.g().Colonists[i].age = 500;
-    copyGame(fast.g(), slow.g());
+    copyTables(fast.g(), slow.g());
     fast.g().seed(9);
     slow.g().seed(9);
     fast.win.cells.clear();

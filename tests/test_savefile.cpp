@@ -30,16 +30,7 @@ size_t colonistAt(const Game& g, int l) { return 2000 + 52 * g.BuildingCount + 2
 int32_t put(Game& g, int32_t kind, int32_t workers = 0) {
     int cell = 0;
     while (g.Map[cell / 15][cell % 15].kind != ckPusto) ++cell;
-    TBuilding t;
-    t.kind = kind;
-    t.lifetime = 10000;
-    if (const CatalogueRow* row = catalogueByKind(kind)) {
-        t.places = row->places;
-        t.lifetime = row->lifetime;
-        t.maxWorkers = row->maxWorkers;
-        t.income = row->income;
-    }
-    t.workers = workers;
+    const TBuilding t = startingBuilding(kind, workers);
     g.gs.curX = cell / 15;
     g.gs.curY = cell % 15;
     g.placeBuilding(t);

@@ -34,17 +34,8 @@ struct Colony : Fixture {
         g().ComputeIncome();
     }
     int32_t put(int32_t kind, int x, int y, int32_t workers = 0, int32_t lifetime = -1) {
-        TBuilding t;
-        t.kind = kind;
-        t.lifetime = 100;
-        if (const CatalogueRow* row = catalogueByKind(kind)) {
-            t.places = row->places;
-            t.lifetime = row->lifetime;
-            t.maxWorkers = row->maxWorkers;
-            t.income = row->income;
-        }
+        TBuilding t = startingBuilding(kind, workers);
         if (lifetime >= 0) t.lifetime = lifetime;
-        t.workers = workers;
         g().gs.curX = x;
         g().gs.curY = y;
         g().placeBuilding(t);
