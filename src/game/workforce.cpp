@@ -243,6 +243,10 @@ void Game::Button3Click(std::string_view sender) {
     win_.setEnabled("Panel7", true);
     for (auto item : kGameMenu) win_.setEnabled(item, true);
     CountProfessions();
+    // A year taken during the choice can shift the list onto a child or a homeless colonist, whose new trade
+    // then changes who is idle and what the colony eats.
+    CountWorkforce();
+    ShowStatus();
     ShowCensus();
 }
 

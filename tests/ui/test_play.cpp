@@ -331,6 +331,43 @@ TEST_F(Play, TheCensusPagesUnderAFilterRetrainsAtASchoolAndDismisses) {
     EXPECT_FALSE(g().censusOpen);
 }
 
+// A year taken while the trade is chosen can shift the list: the trade goes to whoever stands there then, and
+// every counter and the income follow him.
+TEST_F(Play, AYearDuringTheChoiceShiftsTheListAndTheCountersFollow) {
+    craftLand({});
+    tap("imSchkola");
+    tapCell(3, 3);
+    TColonist homeless = g().Colonists[0];
+    homeless.profession = prBomj;
+    g().Colonists[25] = homeless;
+    g().gs.population = 26;
+    g().Colonists[0].age = g().Colonists[0].lifespan - 1;  // dies this year
+
+    tap("BPerepis");
+    tap("LVce");
+    for (int i = 0; i < 24; ++i) tap("Button2");
+    ASSERT_EQ(text("STNum"), "25");
+    tap("BPereuchit");
+    ASSERT_TRUE(w("Panel9")->isVisible());
+    tap("BHod");
+    ASSERT_EQ(g().Colonists[24].profession, prBomj) << "the homeless now stands where the census points";
+    tap("Button3");
+    EXPECT_EQ(text("LProf"), "Профессия: Пахарь");
+
+    int32_t idle = 0, homelessLeft = 0, children = 0;
+    for (int32_t i = 0; i < g().gs.population; ++i) {
+        const TColonist& c = g().Colonists[static_cast<size_t>(i)];
+        idle += c.working == 0 && c.profession > prBomj;
+        homelessLeft += c.profession == prBomj;
+        children += c.profession == prRebenok;
+    }
+    const int32_t adults = g().gs.population - homelessLeft - children;
+    EXPECT_EQ(text("LSvob"), "Свободных    " + std::to_string(idle));
+    EXPECT_EQ(text("LBomj"), "БОМЖей    " + std::to_string(homelessLeft));
+    EXPECT_EQ(text("LFood"), std::to_string(g().gs.stock[rsFood]) + "+[" +
+                                 std::to_string(-(100 * adults + 120 * homelessLeft + 50 * children)) + "]");
+}
+
 TEST_F(Play, YearsPassThenTheColonyStarvesAndAtLastDiesOut) {
     EXPECT_EQ(text("LFood"), "40000+[-2500]");
     tap("BHod");

@@ -102,7 +102,7 @@ struct Saving : FormTest {
         ASSERT_EQ(g().gs.year, 3);
     }
 
-    // What a player sees: every label's text, which controls are enabled and shown, and the map.
+    // What a player sees: every label's text, the memo, which controls are enabled and shown, and the map.
     struct Looks {
         QStringList texts;
         QImage map;
@@ -111,6 +111,7 @@ struct Saving : FormTest {
     Looks looks() {
         Looks l;
         for (QLabel* label : form->findChildren<QLabel*>()) l.texts << label->objectName() + "=" + label->text();
+        l.texts << w<QPlainTextEdit>("MText")->toPlainText();
         for (const char* c : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod", "GB1", "Panel7"})
             l.texts << QStringLiteral("%1 %2 %3").arg(c).arg(w(c)->isEnabled()).arg(w(c)->isVisible());
         l.map = w("imPole")->grab().toImage();
