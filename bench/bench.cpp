@@ -89,6 +89,7 @@ BENCHMARK(BM_OpenLargest);
 // Prints each benchmark as usual and keeps its time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
