@@ -7,7 +7,9 @@
 namespace zarvel::ui {
 namespace {
 
-TEST_F(FormTest, AThousandRandomActionsThroughTheWindowLeaveTheGameWhole) {
+using WindowSoakTest = FormTest;
+
+TEST_F(WindowSoakTest, AThousandRandomActionsThroughTheWindowLeaveTheGameWhole) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     WindowSoak soak(*form, 21, dir.filePath("soak.zrv"));

@@ -285,6 +285,8 @@ private:
         auto expect = [&](bool ok, const char* what) {
             if (!ok) out += std::string(what) + "; ";
         };
+        for (const char* c : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
+            expect(w(c)->isEnabled(), "a play panel is disabled during a game");
         expect(shown("GB1") == g.dialogOpen, "GB1 shown differs from dialogOpen");
         expect(shown("Panel7") == g.censusOpen, "Panel7 shown differs from censusOpen");
         const bool choosing = shown("Panel9");
