@@ -70,6 +70,7 @@ public:
             "LPahar", "LLesorub", "LKamnetes", "LOhotnik", "LMaster", "LVrach", "LSchahter", "LRaboch", "LPybak", "LVce"};
         static constexpr std::array<std::string_view, 8> kHovered = {"LFood", "imHoom",  "BHod", "PImage",
                                                                      "LSchet", "imPusto", "MText", "nothing"};
+        if (below(40) == 0) g.gs.stock = {90000, 9000, 9000, 9000, 9000};  // so the dearer actions happen too
         switch (below(22)) {
             case 0:
             case 1:
@@ -80,14 +81,19 @@ public:
             case 4:
             case 5:
             case 6:
-                g.imPoleMouseMove(below(466), below(466));
+                if (below(2) == 0) g.imOtmenaClick();  // so that clicks also report and open the dialog
+                if (g.buildMode && below(2) == 0) {
+                    pointAtEmptyGround();  // where a building can go, so that the colony grows
+                } else {
+                    g.imPoleMouseMove(below(466), below(466));
+                }
                 g.imPoleClick();
                 return "map click";
             case 7:
+                if (below(3) != 0) return "no demolition";
                 g.imPustoClick();
                 return "demolish";
             case 8:
-                if (below(4) == 0) g.gs.stock = {90000, 9000, 9000, 9000, 9000};  // let fortification happen
                 g.imUkrepitClick();
                 return "fortify";
             case 9:
@@ -99,6 +105,10 @@ public:
                 return "dialog";
             case 11:
                 if (choosing()) return "census busy";
+                if (censusUsable()) {  // a census left open would keep the map from every click
+                    g.BitBtn1Click();
+                    return "census ok";
+                }
                 g.BPerepisClick();
                 return "census";
             case 12:
@@ -113,9 +123,12 @@ public:
                 if (!censusUsable()) return "census closed";
                 g.BitBtn1Click();
                 return "census ok";
-            case 15:
+            case 15:  // the choice stays open over other actions, years among them
+                if (choosing()) {
+                    g.Button3Click("Button" + std::to_string(3 + below(9)));
+                    return "choose a trade";
+                }
                 if (censusUsable()) g.BPereuchitClick();
-                if (choosing()) g.Button3Click("Button" + std::to_string(3 + below(9)));
                 return "retrain";
             case 16:
                 if (!censusUsable()) return "census closed";
@@ -147,6 +160,18 @@ private:
     }
     bool choosing() const { return shown("Panel9"); }
     bool censusUsable() const { return shown("Panel7") && !choosing(); }
+
+    void pointAtEmptyGround() {
+        Game& g = fx_.g();
+        const int start = below(kMapSize * kMapSize);
+        for (int i = 0; i < kMapSize * kMapSize; ++i) {
+            const int cell = (start + i) % (kMapSize * kMapSize);
+            if (g.Map[cell / kMapSize][cell % kMapSize].kind == ckPusto) {
+                g.imPoleMouseMove(31 * (cell / kMapSize) + 15, 31 * (cell % kMapSize) + 15);
+                return;
+            }
+        }
+    }
 
     int32_t below(int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(pick_); }
 
