@@ -6,10 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "file_io.h"
+#include "file_size_limit.h"
 
 namespace zarvel {
 namespace {
@@ -26,28 +24,6 @@ std::vector<uint8_t> contents(const QString& path) {
     const QByteArray all = file.readAll();
     return {all.begin(), all.end()};
 }
-
-// While alive, no file of this process may grow past `bytes`: the one failure even root cannot write around.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 class FileIo : public ::testing::Test {
 protected:
@@ -91,7 +67,7 @@ TEST_F(FileIo, AFailedCommitKeepsTheEarlierFile) {
     const std::vector<uint8_t> earlier = pattern(2000, 5);
     ASSERT_TRUE(writeFileSafely(target, earlier));
     {
-        FileSizeLimit limit(4096);
+        ui::FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.ok());
         EXPECT_FALSE(writeFileSafely(target, pattern(10000, 6)));
     }

@@ -4,11 +4,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "ui_fixture.h"
+#include "file_size_limit.h"
 #include "ui_soak.h"
 
 namespace zarvel::ui {
@@ -38,28 +37,6 @@ struct Opened {
         win.dialogAnswers = {std::string("f")};
         game.MOpenClick();
     }
-};
-
-// While alive, no file of this process may grow past `bytes`; even root cannot write around it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-    bool ok_ = false;
 };
 
 struct Saving : FormTest {
