@@ -10,10 +10,8 @@ namespace zarvel {
 
 namespace {
 constexpr std::string_view kBusy = "Сначало закончите начатое действие или отмените его...";
-constexpr std::string_view kNoResources = "У нас не хватает ресурсов на эту постройку :(";
 constexpr std::string_view kCannotBuild = "Здесь нельзя строить!";
 constexpr std::string_view kOnlyOneCentre = "Городской центр может быть только один!";
-constexpr std::string_view kCancelled = "Действие отменено!";
 constexpr std::string_view kDemolishPrompt = "Теперь щелкните по сооружению, которое Вы хотите разрушить!";
 constexpr std::string_view kCannotDemolish = "Здесь мы ничего не можем разрушить!";
 constexpr std::string_view kFortifyPrompt = "Теперь щелкните по сооружению, которое Вы хотите укрепить!";
@@ -107,7 +105,7 @@ void Game::sayBusy() {
 
 void Game::SayNoResources() {
     win_.memoClear();
-    win_.memoAdd(kNoResources);
+    win_.memoAdd(PromptTexts[0]);
 }
 
 void Game::imHoomClick(std::string_view sender) {
@@ -183,7 +181,7 @@ void Game::buildModeClick() {
         win_.memoClear();
         win_.memoAdd(kOnlyOneCentre);
         buildMode = false;
-        win_.memoAdd(kCancelled);
+        win_.memoAdd(PromptTexts[1]);
         return;
     }
 
@@ -235,7 +233,7 @@ void Game::imOtmenaClick() {
     if (!buildMode && !demolishMode && !fortifyMode) return;
     buildMode = demolishMode = fortifyMode = false;
     win_.memoClear();
-    win_.memoAdd(kCancelled);
+    win_.memoAdd(PromptTexts[1]);
 }
 
 void Game::demolishBranch() {
