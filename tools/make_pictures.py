@@ -10,8 +10,9 @@ import os
 import sys
 import tempfile
 
-import pictures
-from pictures import writers
+sys.dont_write_bytecode = True     # the package is run from the checkout; leave no caches in it
+import pictures  # noqa: E402
+from pictures import writers  # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "res")
 
