@@ -12,10 +12,10 @@ namespace {
 using namespace zarvel;
 
 void write(const std::string& dir, const char* name, Game& g) {
-    const std::vector<uint8_t> bytes = encodeGame(g);
+    const std::vector<uint8_t> bytes = encodeColony(g.colony);
     std::ofstream out(dir + "/" + name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    std::printf("%s: %zu bytes, %d buildings, %d colonists\n", name, bytes.size(), g.BuildingCount, g.gs.population);
+    std::printf("%s: %zu bytes, %d buildings, %d colonists\n", name, bytes.size(), g.colony.buildingCount, g.colony.gs.population);
 }
 
 void pointAt(Game& g, int x, int y) { g.imPoleMouseMove(31 * x + 5, 31 * y + 5); }
@@ -24,13 +24,13 @@ void pointAt(Game& g, int x, int y) { g.imPoleMouseMove(31 * x + 5, 31 * y + 5);
 bool build(Game& g, std::string_view button) {
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
-            if (g.Map[x][y].kind != ckPusto) continue;
-            const int32_t before = g.BuildingCount;
+            if (g.colony.map[x][y].kind != ckPusto) continue;
+            const int32_t before = g.colony.buildingCount;
             g.imHoomClick(button);
-            if (!g.buildMode) return false;  // not affordable
+            if ((g.session.armed != Armed::Build)) return false;  // not affordable
             pointAt(g, x, y);
             g.imPoleClick();
-            if (g.BuildingCount > before) return true;
+            if (g.colony.buildingCount > before) return true;
             g.imOtmenaClick();
         }
     return false;
@@ -38,9 +38,9 @@ bool build(Game& g, std::string_view button) {
 
 // Opens the building dialog on each workplace and hires up to n of its trade.
 void staff(Game& g, int n) {
-    for (int32_t b = 0; b < g.BuildingCount; ++b) {
-        if (WorkplaceProfession(g.Buildings[b].kind) < 0) continue;
-        pointAt(g, g.Buildings[b].x, g.Buildings[b].y);
+    for (int32_t b = 0; b < g.colony.buildingCount; ++b) {
+        if (WorkplaceProfession(g.colony.buildings[b].kind) < 0) continue;
+        pointAt(g, g.colony.buildings[b].x, g.colony.buildings[b].y);
         g.imPoleClick();
         for (int i = 0; i < n; ++i) g.BPlusClick();
         g.BOkClick();
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     g.BitBtn1Click();
     write(dir, "one_year.zrv", g);
 
-    for (int year = 0; year < 200 && !g.cemeteryBuilt; ++year) g.BHodClick();
+    for (int year = 0; year < 200 && !g.colony.cemeteryBuilt; ++year) g.BHodClick();
     staff(g, 1);
     write(dir, "cemetery.zrv", g);
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     build(g, "imHoom");
     build(g, "imSchkola");
     staff(g, 3);
-    for (int year = 0; year < 40 && g.gs.population > 0; ++year) g.BHodClick();
+    for (int year = 0; year < 40 && g.colony.gs.population > 0; ++year) g.BHodClick();
     write(dir, "older.zrv", g);
     return 0;
 }

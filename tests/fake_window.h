@@ -10,6 +10,7 @@
 
 #include "catalogue.h"
 #include "game.h"
+#include "savefile.h"
 #include "window.h"
 
 namespace zarvel {
@@ -70,7 +71,7 @@ public:
         return it == text.end() ? std::string() : it->second;
     }
     int32_t kindDrawnAt(int x, int y) const {
-        auto it = cells.find({31 * x + 1, 31 * y + 1});
+        auto it = cells.find({cellPixel(x), cellPixel(y)});
         return it == cells.end() ? -1 : it->second;
     }
 };
@@ -90,15 +91,8 @@ inline TBuilding startingBuilding(int32_t kind, int32_t workers = 0) {
     return t;
 }
 
-// Copies the tables that make a game, so another game can start from the same colony.
-inline void copyTables(const Game& from, Game& to) {
-    to.gs = from.gs;
-    to.Map = from.Map;
-    to.Buildings = from.Buildings;
-    to.BuildingCount = from.BuildingCount;
-    to.Colonists = from.Colonists;
-    to.cemeteryBuilt = from.cemeteryBuilt;
-}
+// Whether two games would write the same file.
+inline bool sameSave(const Game& a, const Game& b) { return encodeColony(a.colony) == encodeColony(b.colony); }
 
 // A window and a started game, as a test needs them.
 struct Fixture {

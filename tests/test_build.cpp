@@ -23,36 +23,36 @@ const Resources kRich = {1000000, 100000, 100000, 100000, 100000};
 // A started game on an empty map with a rich stock; buildings are put straight into the tables.
 struct Site : Fixture {
     Game& game = g();
-    Site() { game.gs.stock = kRich; }
+    Site() { game.colony.gs.stock = kRich; }
 
     void click(int32_t x, int32_t y) {
-        game.gs.hoverX = x;
-        game.gs.hoverY = y;
+        game.colony.gs.hoverX = x;
+        game.colony.gs.hoverY = y;
         game.imPoleClick();
     }
-    void ground(int32_t x, int32_t y, int32_t kind) { game.Map[x][y].kind = kind; }
+    void ground(int32_t x, int32_t y, int32_t kind) { game.colony.map[x][y].kind = kind; }
     // A building with its catalogue starting values (a cemetery or hovel with a bare record); returns its index.
     int32_t put(int32_t x, int32_t y, int32_t kind, int32_t workers = 0) {
         const TBuilding t = startingBuilding(kind, workers);
-        game.gs.curX = x;
-        game.gs.curY = y;
+        game.colony.gs.curX = x;
+        game.colony.gs.curY = y;
         game.placeBuilding(t);
         game.CountBuildings();
-        return game.BuildingCount - 1;
+        return game.colony.buildingCount - 1;
     }
     // Colonists as (profession, working) pairs, each with a lifespan of 70.
     void people(const std::vector<std::pair<int32_t, int32_t>>& list) {
-        game.gs.population = static_cast<int32_t>(list.size());
+        game.colony.gs.population = static_cast<int32_t>(list.size());
         for (size_t i = 0; i < list.size(); ++i) {
-            game.Colonists[i] = TColonist{};
-            game.Colonists[i].profession = list[i].first;
-            game.Colonists[i].working = list[i].second;
-            game.Colonists[i].lifespan = 70;
+            game.colony.colonists[i] = TColonist{};
+            game.colony.colonists[i].profession = list[i].first;
+            game.colony.colonists[i].working = list[i].second;
+            game.colony.colonists[i].lifespan = 70;
         }
         game.CountProfessions();
         game.CountWorkforce();
     }
-    TBuilding& at(int32_t x, int32_t y) { return game.Buildings[static_cast<size_t>(game.Map[x][y].building)]; }
+    TBuilding& at(int32_t x, int32_t y) { return game.colony.buildings[static_cast<size_t>(game.colony.map[x][y].building)]; }
 };
 
 Resources minus(Resources a, const Resources& b) {
@@ -98,26 +98,26 @@ TEST(Selection, ExactStockArmsTheKindAndOneShortRefuses) {
     for (const auto& row : kSelection) {
         SCOPED_TRACE(row.button);
         Site s;
-        s.game.gs.curX = 4;
-        s.game.gs.curY = 9;
-        s.game.gs.stock = row.cost;
+        s.game.colony.gs.curX = 4;
+        s.game.colony.gs.curY = 9;
+        s.game.colony.gs.stock = row.cost;
         s.game.imHoomClick(row.button);
         EXPECT_EQ(s.win.memo, Lines{row.prompt});
-        EXPECT_TRUE(s.game.buildMode);
-        EXPECT_EQ(s.game.pendingKind, row.kind);
-        EXPECT_EQ(s.game.pendingCost, row.cost);
-        EXPECT_EQ(s.game.Pending,
+        EXPECT_TRUE(s.game.session.armed == Armed::Build);
+        EXPECT_EQ(s.game.session.pendingKind, row.kind);
+        EXPECT_EQ(s.game.session.pendingCost, row.cost);
+        EXPECT_EQ(s.game.session.pending,
                   (TBuilding{row.kind, row.places, row.lifetime, 0, 4, 9, row.maxWorkers, 0, row.income}));
-        EXPECT_EQ(s.game.gs.stock, row.cost);  // nothing paid yet
+        EXPECT_EQ(s.game.colony.gs.stock, row.cost);  // nothing paid yet
 
         // One short in any resource, including a zero-cost one gone negative, refuses and disarms.
         for (int r = 0; r < kResources; ++r) {
             SCOPED_TRACE(r);
-            s.game.gs.stock = row.cost;
-            --s.game.gs.stock[r];
+            s.game.colony.gs.stock = row.cost;
+            --s.game.colony.gs.stock[r];
             s.game.imHoomClick(row.button);
             EXPECT_EQ(s.win.memo, Lines{kNoResources});
-            EXPECT_FALSE(s.game.buildMode);
+            EXPECT_FALSE(s.game.session.armed == Armed::Build);
         }
     }
 }
@@ -128,38 +128,40 @@ TEST(Selection, AnotherButtonReplacesTheKindAndAnUnaffordableOneDisarms) {
     s.game.imHoomClick("imPol");
     EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
     s.click(7, 7);
-    EXPECT_EQ(s.game.Map[7][7].kind, ckPol);
-    EXPECT_EQ(s.game.gs.stock, minus(kRich, {20000, 300, 80, 60, 0}));
+    EXPECT_EQ(s.game.colony.map[7][7].kind, ckPol);
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {20000, 300, 80, 60, 0}));
 
     s.game.imHoomClick("imSchkola");
-    s.game.gs.stock[rsJelezo] = 0;
+    s.game.colony.gs.stock[rsJelezo] = 0;
     s.game.imHoomClick("imGorcentr");
     EXPECT_EQ(s.win.memo, Lines{kNoResources});
     s.click(3, 3);
-    EXPECT_EQ(s.game.Map[3][3].kind, ckPusto);
-    EXPECT_EQ(s.game.BuildingCount, 1);
+    EXPECT_EQ(s.game.colony.map[3][3].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.buildingCount, 1);
 }
 
 TEST(Selection, ButtonsRefuseWhileAnotherActionIsUnderWay) {
-    bool Game::*const flags[] = {&Game::demolishMode, &Game::fortifyMode, &Game::dialogOpen, &Game::censusOpen,
-                                 &Game::buildMode};
-    for (auto flag : flags) {
+    const std::pair<Armed, Panel> underWay[] = {{Armed::Demolish, Panel::None},
+                                                {Armed::Fortify, Panel::None},
+                                                {Armed::None, Panel::BuildingDialog},
+                                                {Armed::None, Panel::Census},
+                                                {Armed::Build, Panel::None}};
+    for (auto [armed, panel] : underWay) {
         Site s;
-        s.game.*flag = true;
-        if (flag != &Game::buildMode) {
+        s.game.session.armed = armed;
+        s.game.session.panel = panel;
+        if (armed != Armed::Build) {
             s.game.imHoomClick("imHoom");
             EXPECT_EQ(s.win.memo, Lines{kBusy});
-            EXPECT_FALSE(s.game.buildMode);
-            EXPECT_TRUE(s.game.*flag);
+            EXPECT_EQ(s.game.session.armed, armed);
         }
         // The arming buttons also refuse while a kind waits for its place.
         s.game.imPustoClick();
         EXPECT_EQ(s.win.memo, Lines{kBusy});
         s.game.imUkrepitClick();
         EXPECT_EQ(s.win.memo, Lines{kBusy});
-        EXPECT_TRUE(s.game.*flag);
-        EXPECT_EQ(s.game.demolishMode, flag == &Game::demolishMode);
-        EXPECT_EQ(s.game.fortifyMode, flag == &Game::fortifyMode);
+        EXPECT_EQ(s.game.session.armed, armed);
+        EXPECT_EQ(s.game.session.panel, panel);
     }
 }
 
@@ -245,29 +247,29 @@ TEST(Placement, EachKindsRuleMetAndNotMet) {
             else
                 s.ground(x, y, kind);
         }
-        s.game.gs.population = c.population;
+        s.game.colony.gs.population = c.population;
         s.game.imHoomClick(c.button);
-        const int32_t kind = s.game.pendingKind;
-        const int32_t before = s.game.BuildingCount;
+        const int32_t kind = s.game.session.pendingKind;
+        const int32_t before = s.game.colony.buildingCount;
         s.click(c.x, c.y);
         EXPECT_EQ(s.win.memo, Lines{c.line});
-        EXPECT_EQ(s.game.gs.curX, c.x);
-        EXPECT_EQ(s.game.gs.curY, c.y);
+        EXPECT_EQ(s.game.colony.gs.curX, c.x);
+        EXPECT_EQ(s.game.colony.gs.curY, c.y);
         if (c.placed) {
-            EXPECT_EQ(s.game.Map[c.x][c.y].kind, kind);
-            EXPECT_EQ(s.game.Map[c.x][c.y].building, before);
-            EXPECT_EQ(s.game.BuildingCount, before + 1);
-            EXPECT_EQ(s.game.Buildings[before].x, c.x);
-            EXPECT_EQ(s.game.Buildings[before].y, c.y);
+            EXPECT_EQ(s.game.colony.map[c.x][c.y].kind, kind);
+            EXPECT_EQ(s.game.colony.map[c.x][c.y].building, before);
+            EXPECT_EQ(s.game.colony.buildingCount, before + 1);
+            EXPECT_EQ(s.game.colony.buildings[before].x, c.x);
+            EXPECT_EQ(s.game.colony.buildings[before].y, c.y);
             EXPECT_EQ(s.win.kindDrawnAt(c.x, c.y), kind);
-            EXPECT_EQ(s.game.gs.stock, minus(kRich, catalogueByKind(kind)->cost));
-            EXPECT_FALSE(s.game.buildMode);
-            EXPECT_EQ(s.game.pendingKind, 0);
+            EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, catalogueByKind(kind)->cost));
+            EXPECT_FALSE(s.game.session.armed == Armed::Build);
+            EXPECT_EQ(s.game.session.pendingKind, 0);
         } else {
-            EXPECT_EQ(s.game.Map[c.x][c.y].kind, ckPusto);
-            EXPECT_EQ(s.game.BuildingCount, before);
-            EXPECT_EQ(s.game.gs.stock, kRich);
-            EXPECT_TRUE(s.game.buildMode);
+            EXPECT_EQ(s.game.colony.map[c.x][c.y].kind, ckPusto);
+            EXPECT_EQ(s.game.colony.buildingCount, before);
+            EXPECT_EQ(s.game.colony.gs.stock, kRich);
+            EXPECT_TRUE(s.game.session.armed == Armed::Build);
         }
     }
 }
@@ -283,22 +285,22 @@ TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
                                  kCannotBuild}));
     s.click(0, 0);
     EXPECT_EQ(s.win.memo, Lines{kHouseNo});
-    EXPECT_EQ(s.game.gs.stock, kRich);
+    EXPECT_EQ(s.game.colony.gs.stock, kRich);
 
     s.click(9, 10);
-    EXPECT_EQ(s.game.Map[9][10].kind, ckHoom);
+    EXPECT_EQ(s.game.colony.map[9][10].kind, ckHoom);
     EXPECT_EQ(s.at(9, 10).places, 20);
-    EXPECT_EQ(s.game.gs.nHoom, 1);
+    EXPECT_EQ(s.game.colony.gs.nHoom, 1);
     // Build mode is over: the next click reports on the cell and builds nothing.
     s.click(9, 8);
     EXPECT_EQ(s.win.memo, Lines{"Здесть пока ничего нет."});
-    EXPECT_EQ(s.game.Map[9][8].kind, ckPusto);
-    EXPECT_EQ(s.game.gs.stock, minus(kRich, {5000, 300, 80, 80, 3}));
+    EXPECT_EQ(s.game.colony.map[9][8].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {5000, 300, 80, 80, 3}));
 }
 
 TEST(Placement, TownCentreAddsTenPlacesToHousesOnlyAndThereIsOnlyOne) {
     Site s;
-    s.game.gs.population = 201;
+    s.game.colony.gs.population = 201;
     s.put(0, 1, ckPol);
     const int32_t oldHouse = s.put(0, 0, ckHoom);
     const int32_t hovel = s.put(3, 3, ckLachuga);
@@ -306,46 +308,46 @@ TEST(Placement, TownCentreAddsTenPlacesToHousesOnlyAndThereIsOnlyOne) {
     const int32_t fishery = s.put(7, 7, ckRybackay);
     s.game.imHoomClick("imGorcentr");
     s.click(10, 10);
-    EXPECT_EQ(s.game.gs.nGorcentr, 1);
-    EXPECT_EQ(s.game.Buildings[oldHouse].places, 30);
-    EXPECT_EQ(s.game.Buildings[hovel].places, 0);
-    EXPECT_EQ(s.game.Buildings[settlement].places, 15);
-    EXPECT_EQ(s.game.Buildings[fishery].places, 5);
+    EXPECT_EQ(s.game.colony.gs.nGorcentr, 1);
+    EXPECT_EQ(s.game.colony.buildings[oldHouse].places, 30);
+    EXPECT_EQ(s.game.colony.buildings[hovel].places, 0);
+    EXPECT_EQ(s.game.colony.buildings[settlement].places, 15);
+    EXPECT_EQ(s.game.colony.buildings[fishery].places, 5);
     EXPECT_EQ(s.at(10, 10).places, 40);
 
     s.game.imHoomClick("imHoom");
     s.click(10, 11);
     EXPECT_EQ(s.at(10, 11).places, 30);
 
-    const Resources stock = s.game.gs.stock;
+    const Resources stock = s.game.colony.gs.stock;
     s.game.imHoomClick("imGorcentr");
     s.click(12, 12);
     EXPECT_EQ(s.win.memo, (Lines{"Городской центр может быть только один!", kCancelled}));
-    EXPECT_FALSE(s.game.buildMode);
-    EXPECT_EQ(s.game.gs.stock, stock);
+    EXPECT_FALSE(s.game.session.armed == Armed::Build);
+    EXPECT_EQ(s.game.colony.gs.stock, stock);
     s.click(12, 12);
     EXPECT_EQ(s.win.memo, Lines{"Здесть пока ничего нет."});
-    EXPECT_EQ(s.game.Map[12][12].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.map[12][12].kind, ckPusto);
 
     // Taking the centre away takes the ten places back from every house, older or newer.
-    s.game.demolishMode = true;
+    s.game.session.armed = Armed::Demolish;
     s.click(10, 10);
-    EXPECT_EQ(s.game.Buildings[oldHouse].places, 20);
+    EXPECT_EQ(s.game.colony.buildings[oldHouse].places, 20);
     EXPECT_EQ(s.at(10, 11).places, 20);
-    EXPECT_EQ(s.game.gs.nGorcentr, 0);
+    EXPECT_EQ(s.game.colony.gs.nGorcentr, 0);
 }
 
 TEST(Placement, ClicksAreIgnoredWhileTheDialogOrCensusIsOpen) {
-    for (bool Game::*open : {&Game::dialogOpen, &Game::censusOpen}) {
+    for (Panel open : {Panel::BuildingDialog, Panel::Census}) {
         Site s;
         s.game.imHoomClick("imPol");
-        s.game.gs.curX = 3;
-        s.game.gs.curY = 4;
-        s.game.*open = true;
+        s.game.colony.gs.curX = 3;
+        s.game.colony.gs.curY = 4;
+        s.game.session.panel = open;
         s.click(8, 8);
-        EXPECT_EQ(s.game.gs.curX, 3);
-        EXPECT_EQ(s.game.gs.curY, 4);
-        EXPECT_EQ(s.game.Map[8][8].kind, ckPusto);
+        EXPECT_EQ(s.game.colony.gs.curX, 3);
+        EXPECT_EQ(s.game.colony.gs.curY, 4);
+        EXPECT_EQ(s.game.colony.map[8][8].kind, ckPusto);
         EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
     }
 }
@@ -359,27 +361,26 @@ TEST(Cancel, ClearsArmedActionsOnly) {
     EXPECT_EQ(s.win.memo, Lines{"старое"});
 
     s.game.imHoomClick("imHoom");
-    s.game.censusOpen = true;
+    s.game.session.panel = Panel::Census;
     s.game.imOtmenaClick();
-    EXPECT_TRUE(s.game.buildMode);
+    EXPECT_TRUE(s.game.session.armed == Armed::Build);
     EXPECT_EQ(s.win.memo, Lines{"Куда прикажете поставить дом?"});
 
-    s.game.censusOpen = false;
-    s.game.dialogOpen = true;
+    s.game.session.panel = Panel::BuildingDialog;
     s.game.imOtmenaClick();
     EXPECT_EQ(s.win.memo, Lines{kCancelled});
-    EXPECT_FALSE(s.game.buildMode);
-    EXPECT_TRUE(s.game.dialogOpen);
+    EXPECT_FALSE(s.game.session.armed == Armed::Build);
+    EXPECT_TRUE(s.game.session.panel == Panel::BuildingDialog);
 
-    s.game.dialogOpen = false;
+    s.game.session.panel = Panel::None;
     s.game.imUkrepitClick();
     s.game.imOtmenaClick();
-    EXPECT_FALSE(s.game.fortifyMode);
+    EXPECT_FALSE(s.game.session.armed == Armed::Fortify);
     s.game.imPustoClick();
     s.game.imOtmenaClick();
-    EXPECT_FALSE(s.game.demolishMode);
+    EXPECT_FALSE(s.game.session.armed == Armed::Demolish);
     EXPECT_EQ(s.win.memo, Lines{kCancelled});
-    EXPECT_EQ(s.game.gs.stock, kRich);
+    EXPECT_EQ(s.game.colony.gs.stock, kRich);
 }
 
 TEST(Demolition, RefusedOnTerrainCemeteryAndHovelThenRemovesUnderThePrompt) {
@@ -392,53 +393,53 @@ TEST(Demolition, RefusedOnTerrainCemeteryAndHovelThenRemovesUnderThePrompt) {
     for (auto [x, y] : std::vector<Cell>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}) {
         s.click(x, y);
         EXPECT_EQ(s.win.memo, Lines{"Здесь мы ничего не можем разрушить!"});
-        EXPECT_TRUE(s.game.demolishMode);
+        EXPECT_TRUE(s.game.session.armed == Armed::Demolish);
     }
-    EXPECT_EQ(s.game.BuildingCount, 3);
+    EXPECT_EQ(s.game.colony.buildingCount, 3);
 
     s.game.imOtmenaClick();
     s.game.imPustoClick();
     s.click(4, 4);
     EXPECT_EQ(s.win.memo, (Lines{"Теперь щелкните по сооружению, которое Вы хотите разрушить!",
                                  "Разрушена постройка: ШКОЛА."}));
-    EXPECT_FALSE(s.game.demolishMode);
-    EXPECT_EQ(s.game.Map[4][4].kind, ckPusto);
-    EXPECT_EQ(s.game.gs.stock, kRich);
+    EXPECT_FALSE(s.game.session.armed == Armed::Demolish);
+    EXPECT_EQ(s.game.colony.map[4][4].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.gs.stock, kRich);
 }
 
 TEST(Fortification, ArmsOnExactStockTakesTwoHundredIronAndAddsThirtyYears) {
     Site s;
     const int32_t house = s.put(0, 1, ckHoom);
-    s.game.Buildings[house].age = 20;
-    s.game.gs.stock = {10000, 3000, 2000, 500, 249};
+    s.game.colony.buildings[house].age = 20;
+    s.game.colony.gs.stock = {10000, 3000, 2000, 500, 249};
     s.game.imUkrepitClick();
     EXPECT_EQ(s.win.memo, Lines{"У нас недостаточно ресурсов! :("});
-    EXPECT_FALSE(s.game.fortifyMode);
+    EXPECT_FALSE(s.game.session.armed == Armed::Fortify);
 
-    s.game.gs.stock = {10000, 3000, 2000, 500, 250};
+    s.game.colony.gs.stock = {10000, 3000, 2000, 500, 250};
     s.game.imUkrepitClick();
     EXPECT_EQ(s.win.memo, Lines{"Теперь щелкните по сооружению, которое Вы хотите укрепить!"});
-    EXPECT_TRUE(s.game.fortifyMode);
-    EXPECT_EQ(s.game.pendingCost, (Resources{10000, 3000, 2000, 500, 200}));
+    EXPECT_TRUE(s.game.session.armed == Armed::Fortify);
+    EXPECT_EQ(s.game.session.pendingCost, (Resources{10000, 3000, 2000, 500, 200}));
 
     s.ground(5, 5, ckGory);
     s.put(6, 6, ckLachuga);
     for (auto [x, y] : std::vector<Cell>{{5, 5}, {6, 6}, {7, 7}}) {
         s.click(x, y);
         EXPECT_EQ(s.win.memo, Lines{"Здесь мы ничего не можем укрепить!"});
-        EXPECT_TRUE(s.game.fortifyMode);
+        EXPECT_TRUE(s.game.session.armed == Armed::Fortify);
     }
     s.click(0, 1);
     EXPECT_EQ(s.win.memo, Lines{"Постройка была удачно укреплена! :)"});
-    EXPECT_FALSE(s.game.fortifyMode);
-    EXPECT_EQ(s.game.gs.stock, (Resources{0, 0, 0, 0, 50}));
-    EXPECT_EQ(s.game.Buildings[house].lifetime, 53);
-    EXPECT_EQ(s.game.Buildings[house].age, 20);
+    EXPECT_FALSE(s.game.session.armed == Armed::Fortify);
+    EXPECT_EQ(s.game.colony.gs.stock, (Resources{0, 0, 0, 0, 50}));
+    EXPECT_EQ(s.game.colony.buildings[house].lifetime, 53);
+    EXPECT_EQ(s.game.colony.buildings[house].age, 20);
 
-    s.game.gs.stock = kRich;
+    s.game.colony.gs.stock = kRich;
     s.game.imUkrepitClick();
     s.click(0, 1);
-    EXPECT_EQ(s.game.Buildings[house].lifetime, 83);
+    EXPECT_EQ(s.game.colony.buildings[house].lifetime, 83);
 }
 
 // ---- removal ----
@@ -450,19 +451,19 @@ TEST(Removal, ClosesTheGapAndCellsStillPointAtTheirBuildings) {
     s.put(2, 0, ckPol);
     s.put(3, 0, ckHoom);
     s.put(4, 0, ckGorcentr);
-    s.game.Buildings[3].places = 27;
+    s.game.colony.buildings[3].places = 27;
     s.game.imPustoClick();
     s.click(2, 0);
-    EXPECT_EQ(s.game.BuildingCount, 4);
-    EXPECT_EQ(s.game.Map[2][0].kind, ckPusto);
-    EXPECT_EQ(s.game.Map[2][0].building, 0);
+    EXPECT_EQ(s.game.colony.buildingCount, 4);
+    EXPECT_EQ(s.game.colony.map[2][0].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.map[2][0].building, 0);
     EXPECT_EQ(s.win.kindDrawnAt(2, 0), ckPusto);
-    EXPECT_EQ(s.game.gs.nPol, 0);
-    EXPECT_EQ(s.game.Buildings[2].kind, ckHoom);
-    EXPECT_EQ(s.game.Buildings[3].kind, ckGorcentr);
-    EXPECT_EQ(s.game.Map[3][0].building, 2);
-    EXPECT_EQ(s.game.Map[4][0].building, 3);
-    EXPECT_EQ(s.game.Map[1][0].building, 1);
+    EXPECT_EQ(s.game.colony.gs.nPol, 0);
+    EXPECT_EQ(s.game.colony.buildings[2].kind, ckHoom);
+    EXPECT_EQ(s.game.colony.buildings[3].kind, ckGorcentr);
+    EXPECT_EQ(s.game.colony.map[3][0].building, 2);
+    EXPECT_EQ(s.game.colony.map[4][0].building, 3);
+    EXPECT_EQ(s.game.colony.map[1][0].building, 1);
 
     s.click(3, 0);
     EXPECT_EQ(s.win.memo, (Lines{"ДОМ: (квадрат 4:1)", "Могут жить: 27 человек", "Прослужит: 23 лет"}));
@@ -481,22 +482,22 @@ TEST(Removal, ReleasesTheFirstWorkingColonistsOfTheTrade) {
               {prPahar, 1}});
     s.put(0, 0, ckPol, 3);
     s.put(1, 0, ckPol, 1);
-    s.game.gs.curX = 0;
-    s.game.gs.curY = 0;
+    s.game.colony.gs.curX = 0;
+    s.game.colony.gs.curY = 0;
     s.game.RemoveBuilding();
     const int32_t working[] = {0, 0, 1, 0, 0, 0, 1};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.game.Colonists[i].working, working[i]) << i;
-    EXPECT_EQ(s.game.Colonists[0].profession, prPahar);
-    EXPECT_EQ(s.game.gs.workers, 2);
-    EXPECT_EQ(s.game.gs.idle, 4);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.game.colony.colonists[i].working, working[i]) << i;
+    EXPECT_EQ(s.game.colony.colonists[0].profession, prPahar);
+    EXPECT_EQ(s.game.colony.gs.workers, 2);
+    EXPECT_EQ(s.game.colony.gs.idle, 4);
 
     // Fewer at work than the building counts: all that are found go, and the walk ends at the list's end.
-    s.game.Buildings[0].workers = 40;
-    s.game.gs.curX = 1;
+    s.game.colony.buildings[0].workers = 40;
+    s.game.colony.gs.curX = 1;
     s.game.RemoveBuilding();
-    EXPECT_EQ(s.game.Colonists[6].working, 0);
-    EXPECT_EQ(s.game.Colonists[2].working, 1);
-    EXPECT_EQ(s.game.gs.workers, 1);
+    EXPECT_EQ(s.game.colony.colonists[6].working, 0);
+    EXPECT_EQ(s.game.colony.colonists[2].working, 1);
+    EXPECT_EQ(s.game.colony.gs.workers, 1);
 }
 
 TEST(Removal, WorkshopTakesBackItsYearsAndHospitalItsLives) {
@@ -506,37 +507,37 @@ TEST(Removal, WorkshopTakesBackItsYearsAndHospitalItsLives) {
     const int32_t house = s.put(0, 0, ckHoom);
     s.put(1, 0, ckMasterskay, 5);
     s.put(2, 0, ckBolnica, 3);
-    s.game.Buildings[house].age = 20;
+    s.game.colony.buildings[house].age = 20;
 
     s.game.imPustoClick();
     s.click(1, 0);
     EXPECT_EQ(s.win.memo.back(), "Разрушена постройка: МАСТЕРСКАЯ.");
-    EXPECT_EQ(s.game.Buildings[house].lifetime, 18);
+    EXPECT_EQ(s.game.colony.buildings[house].lifetime, 18);
     EXPECT_EQ(s.at(2, 0).lifetime, 67);
-    EXPECT_EQ(s.game.gs.nMasterskay, 0);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(s.game.Colonists[i].lifespan, 70) << i;
+    EXPECT_EQ(s.game.colony.gs.nMasterskay, 0);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(s.game.colony.colonists[i].lifespan, 70) << i;
 
     s.game.imPustoClick();
     s.click(2, 0);
     EXPECT_EQ(s.win.memo.back(), "Разрушена постройка: БОЛЬНИЦА.");
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(s.game.Colonists[i].lifespan, 67) << i;
-        EXPECT_EQ(s.game.Colonists[i].working, 0) << i;
+        EXPECT_EQ(s.game.colony.colonists[i].lifespan, 67) << i;
+        EXPECT_EQ(s.game.colony.colonists[i].working, 0) << i;
     }
-    EXPECT_EQ(s.game.Buildings[house].lifetime, 18);
-    EXPECT_EQ(s.game.gs.workers, 0);
+    EXPECT_EQ(s.game.colony.buildings[house].lifetime, 18);
+    EXPECT_EQ(s.game.colony.gs.workers, 0);
 }
 
 TEST(Removal, AppendsTheLineForACollapsingHovel) {
     Site s;
     s.put(6, 6, ckLachuga);
     s.win.memo = {"Разрушена постройка: ДОМ."};
-    s.game.gs.curX = 6;
-    s.game.gs.curY = 6;
+    s.game.colony.gs.curX = 6;
+    s.game.colony.gs.curY = 6;
     s.game.RemoveBuilding();
     EXPECT_EQ(s.win.memo, (Lines{"Разрушена постройка: ДОМ.", "Разрушена постройка: ЛАЧУГА. Это хорошо! :)"}));
-    EXPECT_EQ(s.game.BuildingCount, 0);
-    EXPECT_EQ(s.game.gs.nLachuga, 0);
+    EXPECT_EQ(s.game.colony.buildingCount, 0);
+    EXPECT_EQ(s.game.colony.gs.nLachuga, 0);
 }
 
 TEST(Removal, NeverFollowsACellPastTheBuildingList) {
@@ -544,26 +545,26 @@ TEST(Removal, NeverFollowsACellPastTheBuildingList) {
     Site s;
     s.put(0, 0, ckHoom);
     s.ground(5, 5, ckSchkola);
-    s.game.Map[5][5].building = 7;
+    s.game.colony.map[5][5].building = 7;
     s.click(5, 5);
     EXPECT_TRUE(s.win.memo.empty());
-    EXPECT_FALSE(s.game.dialogOpen);
+    EXPECT_FALSE(s.game.session.panel == Panel::BuildingDialog);
     s.game.imPustoClick();
     s.click(5, 5);
     EXPECT_EQ(s.win.memo, Lines{"Здесь мы ничего не можем разрушить!"});
-    s.game.gs.curX = 5;
-    s.game.gs.curY = 5;
+    s.game.colony.gs.curX = 5;
+    s.game.colony.gs.curY = 5;
     s.game.RemoveBuilding();
-    EXPECT_EQ(s.game.BuildingCount, 1);
-    EXPECT_EQ(s.game.Map[0][0].kind, ckHoom);
+    EXPECT_EQ(s.game.colony.buildingCount, 1);
+    EXPECT_EQ(s.game.colony.map[0][0].kind, ckHoom);
 
     // A pointer position off the map is no cell at all.
     s.game.imOtmenaClick();
-    s.game.gs.curX = 0;
-    s.game.gs.curY = 0;
+    s.game.colony.gs.curX = 0;
+    s.game.colony.gs.curY = 0;
     s.click(15, -1);
-    EXPECT_EQ(s.game.gs.curX, 0);
-    EXPECT_EQ(s.game.gs.curY, 0);
+    EXPECT_EQ(s.game.colony.gs.curX, 0);
+    EXPECT_EQ(s.game.colony.gs.curY, 0);
 }
 
 // ---- the cell report and the dialog ----
@@ -599,16 +600,16 @@ TEST(CellReport, TerrainAndBuildingsWithoutWorkersTalkInTheMemo) {
         Site s;
         if (c.kind >= ckMogila) {
             const int32_t b = s.put(c.x, c.y, c.kind);
-            s.game.Buildings[b].age = c.age;
+            s.game.colony.buildings[b].age = c.age;
         } else {
             s.ground(c.x, c.y, c.kind);
         }
         s.win.memo = {"старое"};
         s.click(c.x, c.y);
         EXPECT_EQ(s.win.memo, c.lines);
-        EXPECT_FALSE(s.game.dialogOpen);
-        EXPECT_EQ(s.game.gs.curX, c.x);
-        EXPECT_EQ(s.game.gs.curY, c.y);
+        EXPECT_FALSE(s.game.session.panel == Panel::BuildingDialog);
+        EXPECT_EQ(s.game.colony.gs.curX, c.x);
+        EXPECT_EQ(s.game.colony.gs.curY, c.y);
     }
 }
 
@@ -622,7 +623,7 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
         s.win.memo = {"старое"};
         s.win.visible["GB1"] = false;
         s.click(2, 4);
-        EXPECT_TRUE(s.game.dialogOpen);
+        EXPECT_TRUE(s.game.session.panel == Panel::BuildingDialog);
         EXPECT_TRUE(s.win.visible["GB1"]);
         EXPECT_TRUE(s.win.visible["Panel5"]);
         const std::string header(catalogueByKind(kind)->header);
@@ -635,8 +636,8 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
 
         // With the dialog open another cell neither reports nor becomes current.
         s.click(9, 9);
-        EXPECT_EQ(s.game.gs.curX, 2);
-        EXPECT_EQ(s.game.gs.curY, 4);
+        EXPECT_EQ(s.game.colony.gs.curX, 2);
+        EXPECT_EQ(s.game.colony.gs.curY, 4);
     }
     Site s;
     s.put(2, 4, ckPol);

@@ -13,11 +13,11 @@ namespace {
 constexpr int pixelOf(int cell) { return 31 * cell + 16; }
 
 void putBuilding(Game& g, int x, int y, TBuilding b) {
-    const int32_t i = g.BuildingCount++;
+    const int32_t i = g.colony.buildingCount++;
     b.x = x;
     b.y = y;
-    g.Buildings[static_cast<size_t>(i)] = b;
-    g.Map[x][y] = TCell{b.kind, i, 31 * x + 1, 31 * y + 1};
+    g.colony.buildings[static_cast<size_t>(i)] = b;
+    g.colony.map[x][y] = TCell{b.kind, i};
 }
 
 TEST(MapCell, PixelsFallIntoCellsColumnFirst) {
@@ -34,8 +34,8 @@ TEST(MapCell, PixelsFallIntoCellsColumnFirst) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         Fixture f;
         f.g().imPoleMouseMove(c.x, c.y);
-        EXPECT_EQ(f.g().gs.hoverX, c.cx);
-        EXPECT_EQ(f.g().gs.hoverY, c.cy);
+        EXPECT_EQ(f.g().colony.gs.hoverX, c.cx);
+        EXPECT_EQ(f.g().colony.gs.hoverY, c.cy);
         EXPECT_EQ(f.win["LText"].substr(0, std::string(c.coords).size()), c.coords);
     }
 }
@@ -92,7 +92,7 @@ TEST(MapCell, TerrainHasNoSecondLine) {
     Fixture f;
     for (int32_t kind = ckPusto; kind <= ckOzero; ++kind) {
         SCOPED_TRACE(kind);
-        f.g().Map[14][kind].kind = kind;
+        f.g().colony.map[14][kind].kind = kind;
         f.win.setText("LText2", "old");
         f.g().imPoleMouseMove(pixelOf(14), pixelOf(kind));
         EXPECT_EQ(f.win["LText"], " (15:" + std::to_string(kind + 1) + ")  " + sentences[kind]);
@@ -102,8 +102,8 @@ TEST(MapCell, TerrainHasNoSecondLine) {
 
 TEST(MapCell, DamagedCellShowsOnlyWhatIsSafe) {
     Fixture f;
-    f.g().Map[1][1] = TCell{ckHoom, 7, 32, 32};  // no such building record
-    f.g().Map[2][1] = TCell{99, 0, 63, 32};       // no such kind
+    f.g().colony.map[1][1] = TCell{ckHoom, 7}; // no such building record
+    f.g().colony.map[2][1] = TCell{99, 0}; // no such kind
     f.g().imPoleMouseMove(pixelOf(1), pixelOf(1));
     EXPECT_EQ(f.win["LText"], " (2:2)  ДОМ. Тут живут жители нашей колонии.");
     f.g().imPoleMouseMove(pixelOf(2), pixelOf(1));
@@ -122,8 +122,8 @@ TEST(MapCell, LeavingTheMapKeepsTheCell) {
     f.g().imHoomMouseMove("PImage");
     EXPECT_EQ(f.win.text.at("LText"), "");
     EXPECT_EQ(f.win.text.at("LText2"), "");
-    EXPECT_EQ(f.g().gs.hoverX, 5);
-    EXPECT_EQ(f.g().gs.hoverY, 6);
+    EXPECT_EQ(f.g().colony.gs.hoverX, 5);
+    EXPECT_EQ(f.g().colony.gs.hoverY, 6);
 }
 
 using Handler = void (Game::*)(std::string_view);
@@ -259,8 +259,8 @@ TEST(HoverHints, UnknownControlLeavesTheHintAndClearsTheSecondLine) {
 TEST(HoverHints, SameWhateverIsArmed) {
     Fixture f;
     f.g().MNewClick();
-    f.g().buildMode = true;
-    f.g().dialogOpen = true;
+    f.g().session.armed = Armed::Build;
+    f.g().session.panel = Panel::BuildingDialog;
     f.g().imHoomMouseMove("imRybackay");
     EXPECT_EQ(f.win["LText"], " Щелкни, чтобы построить: Рыбацкая (0-30-5-10-0)");
 }

@@ -24,11 +24,11 @@ TColonist person(int32_t age, int32_t lifespan, int32_t profession = prPahar, in
 struct Colony : Fixture {
     explicit Colony(std::vector<TColonist> people, uint32_t seed = 7) : Fixture(seed) {
         g().MNewClick();
-        for (auto& column : g().Map)
+        for (auto& column : g().colony.map)
             for (auto& cell : column) cell.kind = ckPusto;
-        g().Colonists.fill(TColonist{});
-        for (size_t i = 0; i < people.size(); ++i) g().Colonists[i] = people[i];
-        g().gs.population = static_cast<int32_t>(people.size());
+        g().colony.colonists.fill(TColonist{});
+        for (size_t i = 0; i < people.size(); ++i) g().colony.colonists[i] = people[i];
+        g().colony.gs.population = static_cast<int32_t>(people.size());
         g().CountWorkforce();
         g().CountProfessions();
         g().ComputeIncome();
@@ -36,15 +36,15 @@ struct Colony : Fixture {
     int32_t put(int32_t kind, int x, int y, int32_t workers = 0, int32_t lifetime = -1) {
         TBuilding t = startingBuilding(kind, workers);
         if (lifetime >= 0) t.lifetime = lifetime;
-        g().gs.curX = x;
-        g().gs.curY = y;
+        g().colony.gs.curX = x;
+        g().colony.gs.curY = y;
         g().placeBuilding(t);
         g().CountBuildings();
-        return g().BuildingCount - 1;
+        return g().colony.buildingCount - 1;
     }
     int count(int32_t kind) const {
         int n = 0;
-        for (auto& column : game->Map)
+        for (auto& column : game->colony.map)
             for (auto& cell : column) n += cell.kind == kind;
         return n;
     }
@@ -59,14 +59,14 @@ TEST(YearTurn, AddsTheLastComputedIncomeAndAgesBuildingsButNotCemeteries) {
     Game& g = c.g();
     const int32_t house = c.put(ckHoom, 1, 1);
     const int32_t grave = c.put(ckMogila, 5, 5);
-    g.gs.income = {1000, 10, 20, 30, 40};  // not what ComputeIncome would say
-    g.gs.stock = {50000, 100, 100, 100, 100};
-    g.gs.nZakroma = 10;
+    g.colony.gs.income = {1000, 10, 20, 30, 40};  // not what ComputeIncome would say
+    g.colony.gs.stock = {50000, 100, 100, 100, 100};
+    g.colony.gs.nZakroma = 10;
     g.BHodClick();
-    EXPECT_EQ(g.gs.year, 1);
-    EXPECT_EQ(g.gs.stock, (Resources{51000, 110, 120, 130, 140}));
-    EXPECT_EQ(g.Buildings[house].age, 1);
-    EXPECT_EQ(g.Buildings[grave].age, 0);
+    EXPECT_EQ(g.colony.gs.year, 1);
+    EXPECT_EQ(g.colony.gs.stock, (Resources{51000, 110, 120, 130, 140}));
+    EXPECT_EQ(g.colony.buildings[house].age, 1);
+    EXPECT_EQ(g.colony.buildings[grave].age, 0);
 }
 
 TEST(YearTurn, EveryBuildingDueCollapsesIncludingTheFirst) {
@@ -77,11 +77,11 @@ TEST(YearTurn, EveryBuildingDueCollapsesIncludingTheFirst) {
     c.put(ckSchkola, 2, 0, 0, 1);
     c.put(ckZakroma, 3, 0);
     g.BHodClick();
-    ASSERT_EQ(g.BuildingCount, 2);
-    EXPECT_EQ(g.Buildings[0].kind, ckHoom);
-    EXPECT_EQ(g.Buildings[1].kind, ckZakroma);
-    EXPECT_EQ(g.Map[0][0].kind, ckPusto);
-    EXPECT_EQ(g.Map[3][0].building, 1);
+    ASSERT_EQ(g.colony.buildingCount, 2);
+    EXPECT_EQ(g.colony.buildings[0].kind, ckHoom);
+    EXPECT_EQ(g.colony.buildings[1].kind, ckZakroma);
+    EXPECT_EQ(g.colony.map[0][0].kind, ckPusto);
+    EXPECT_EQ(g.colony.map[3][0].building, 1);
     const auto& memo = c.win.memo;
     EXPECT_EQ(std::count(memo.begin(), memo.end(), "Разрушена постройка: ПОЛЕ."), 1);
     EXPECT_EQ(std::count(memo.begin(), memo.end(), "Разрушена постройка: ШКОЛА."), 1);
@@ -91,25 +91,25 @@ TEST(YearTurn, AgeingAndLifeExpectancy) {
     Colony c({person(10, 70), person(20, 100), person(30, 90)});
     Game& g = c.g();
     g.BHodClick();
-    EXPECT_EQ(g.Colonists[0].age, 11);
-    EXPECT_EQ(g.Colonists[2].age, 31);
+    EXPECT_EQ(g.colony.colonists[0].age, 11);
+    EXPECT_EQ(g.colony.colonists[2].age, 31);
     // drift moves one lifespan down and one up by one: the extremes are 70±1 and 100±1
-    EXPECT_GE(g.gs.averageLife, 84);
-    EXPECT_LE(g.gs.averageLife, 86);
+    EXPECT_GE(g.colony.gs.averageLife, 84);
+    EXPECT_LE(g.colony.gs.averageLife, 86);
 }
 
 TEST(YearTurn, NeighboursDueToDieBothDieAndTheFirstDeathPutsUpACemetery) {
     Colony c({person(30, 90), person(80, 50), person(80, 50), person(30, 90)});
     Game& g = c.g();
     g.BHodClick();
-    EXPECT_EQ(g.gs.population, 2);
-    EXPECT_EQ(g.gs.died, 2);
-    EXPECT_TRUE(g.cemeteryBuilt);
+    EXPECT_EQ(g.colony.gs.population, 2);
+    EXPECT_EQ(g.colony.gs.died, 2);
+    EXPECT_TRUE(g.colony.cemeteryBuilt);
     EXPECT_EQ(c.count(ckMogila), 1);
-    ASSERT_EQ(g.Buildings[0].kind, ckMogila);
-    EXPECT_EQ(g.Buildings[0].lifetime, 10000);
+    ASSERT_EQ(g.colony.buildings[0].kind, ckMogila);
+    EXPECT_EQ(g.colony.buildings[0].lifetime, 10000);
     EXPECT_EQ(c.win["LKill"], "Умерло    2");
-    g.Colonists[0].age = 200;
+    g.colony.colonists[0].age = 200;
     g.BHodClick();
     EXPECT_EQ(c.count(ckMogila), 1);  // one cemetery a game
 }
@@ -117,53 +117,53 @@ TEST(YearTurn, NeighboursDueToDieBothDieAndTheFirstDeathPutsUpACemetery) {
 TEST(YearTurn, NoRoomForACemeteryEndsTheDeathStep) {
     Colony c({person(80, 50), person(80, 50), person(30, 90)});
     Game& g = c.g();
-    for (auto& column : g.Map)
+    for (auto& column : g.colony.map)
         for (auto& cell : column) cell.kind = ckGory;
     g.BHodClick();
-    EXPECT_TRUE(g.cemeteryBuilt);
-    EXPECT_EQ(g.BuildingCount, 0);
-    EXPECT_EQ(g.gs.died, 1);
-    EXPECT_EQ(g.gs.population, 2);  // the second due colonist lives until next year
+    EXPECT_TRUE(g.colony.cemeteryBuilt);
+    EXPECT_EQ(g.colony.buildingCount, 0);
+    EXPECT_EQ(g.colony.gs.died, 1);
+    EXPECT_EQ(g.colony.gs.population, 2);  // the second due colonist lives until next year
     g.BHodClick();
-    EXPECT_EQ(g.gs.died, 1);
-    EXPECT_EQ(g.gs.population, 1);
+    EXPECT_EQ(g.colony.gs.died, 1);
+    EXPECT_EQ(g.colony.gs.population, 1);
 }
 
 TEST(YearTurn, TradesAtSixteenButNotForTheHomeless) {
     Colony c({person(15, 90, prRebenok), person(15, 90, prBomj), person(14, 90, prRebenok), person(30, 90)});
     Game& g = c.g();
     g.BHodClick();
-    EXPECT_GE(g.Colonists[0].profession, prPahar);
-    EXPECT_LE(g.Colonists[0].profession, prOhotnik);
-    EXPECT_EQ(g.Colonists[1].profession, prBomj);
-    EXPECT_EQ(g.Colonists[2].profession, prRebenok);
-    const std::string line = "У нас новый: " + std::string(ProfessionNames[g.Colonists[0].profession]);
+    EXPECT_GE(g.colony.colonists[0].profession, prPahar);
+    EXPECT_LE(g.colony.colonists[0].profession, prOhotnik);
+    EXPECT_EQ(g.colony.colonists[1].profession, prBomj);
+    EXPECT_EQ(g.colony.colonists[2].profession, prRebenok);
+    const std::string line = "У нас новый: " + std::string(ProfessionNames[g.colony.colonists[0].profession]);
     EXPECT_EQ(std::count(c.win.memo.begin(), c.win.memo.end(), line), 1);
-    EXPECT_EQ(g.gs.children, 1);
-    EXPECT_EQ(g.gs.homeless, 1);
+    EXPECT_EQ(g.colony.gs.children, 1);
+    EXPECT_EQ(g.colony.gs.homeless, 1);
 }
 
 TEST(YearTurn, StocksAreClampedAndTheScoreComesFromThem) {
     Colony c(adults(10));
     Game& g = c.g();
     c.put(ckZakroma, 0, 0);
-    g.gs.stock = {15000, -50, 1000, 90, 30};
-    g.gs.income = {0, 0, 0, 0, 0};
+    g.colony.gs.stock = {15000, -50, 1000, 90, 30};
+    g.colony.gs.income = {0, 0, 0, 0, 0};
     g.BHodClick();
-    EXPECT_EQ(g.gs.stock, (Resources{15000, 0, 1000, 90, 30}));
-    EXPECT_EQ(g.gs.score, 150 + 10 * 4 + 0 + 20 + 3 + 2);
+    EXPECT_EQ(g.colony.gs.stock, (Resources{15000, 0, 1000, 90, 30}));
+    EXPECT_EQ(g.colony.gs.score, 150 + 10 * 4 + 0 + 20 + 3 + 2);
 }
 
 TEST(YearTurn, HomelessLowerTheScoreAndCanMakeItNegative) {
     std::vector<TColonist> people(10, person(30, 90, prBomj));
     Colony c(people);
     Game& g = c.g();
-    g.gs.stock = {0, 0, 0, 0, 0};
-    g.gs.income = {};
+    g.colony.gs.stock = {0, 0, 0, 0, 0};
+    g.colony.gs.income = {};
     g.BHodClick();
     // homeless were counted before this year's births: each costs 15 points and brings 4
-    EXPECT_EQ(g.gs.score, g.gs.population * 4 - 10 * 15);
-    EXPECT_LT(g.gs.score, 0);
+    EXPECT_EQ(g.colony.gs.score, g.colony.gs.population * 4 - 10 * 15);
+    EXPECT_LT(g.colony.gs.score, 0);
 }
 
 TEST(YearTurn, GranariesCapTheFood) {
@@ -171,26 +171,26 @@ TEST(YearTurn, GranariesCapTheFood) {
         Colony c(adults(2));
         Game& g = c.g();
         for (int i = 0; i < granaries; ++i) c.put(ckZakroma, i, 0);
-        g.gs.stock = {70000, 0, 0, 0, 0};
-        g.gs.income = {};
+        g.colony.gs.stock = {70000, 0, 0, 0, 0};
+        g.colony.gs.income = {};
         g.BHodClick();
-        EXPECT_EQ(g.gs.stock[rsFood], 20000 * granaries);
+        EXPECT_EQ(g.colony.gs.stock[rsFood], 20000 * granaries);
     }
 }
 
 TEST(YearTurn, FamineShortensEveryLifeOnceAndSaysSoOnce) {
     Colony c({person(30, 90), person(20, 80), person(5, 70, prRebenok)});
     Game& g = c.g();
-    g.gs.stock = {100, 0, 0, 0, 0};
-    g.gs.income = {-5000, 0, 0, 0, 0};
+    g.colony.gs.stock = {100, 0, 0, 0, 0};
+    g.colony.gs.income = {-5000, 0, 0, 0, 0};
     int32_t before = 0;
-    for (int i = 0; i < 3; ++i) before += g.Colonists[i].lifespan;
+    for (int i = 0; i < 3; ++i) before += g.colony.colonists[i].lifespan;
     g.BHodClick();
     int32_t after = 0;
-    for (int i = 0; i < 3; ++i) after += g.Colonists[i].lifespan;
+    for (int i = 0; i < 3; ++i) after += g.colony.colonists[i].lifespan;
     EXPECT_EQ(after, before - 12);  // the drift's -1 and +1 cancel out
     EXPECT_EQ(std::count(c.win.memo.begin(), c.win.memo.end(), "В колонии ГОЛОД!"), 1);
-    EXPECT_EQ(g.gs.stock[rsFood], 0);
+    EXPECT_EQ(g.colony.gs.stock[rsFood], 0);
 }
 
 TEST(YearTurn, BirthsNeedMoreThanOneWomanWhoIsAdultAndIdle) {
@@ -212,13 +212,13 @@ TEST(YearTurn, BirthsNeedMoreThanOneWomanWhoIsAdultAndIdle) {
             people.push_back(person(30, 90));  // men never count
             Colony c(people, seed);
             Game& g = c.g();
-            const int32_t before = g.gs.population;
-            g.gs.stock = {100000, 0, 0, 0, 0};
+            const int32_t before = g.colony.gs.population;
+            g.colony.gs.stock = {100000, 0, 0, 0, 0};
             g.BHodClick();
-            ASSERT_GE(g.gs.born, 0);
-            ASSERT_LE(g.gs.born, cs.maxBorn);
-            ASSERT_EQ(g.gs.population, before + g.gs.born);
-            for (int32_t i = before; i < g.gs.population; ++i) ASSERT_EQ(g.Colonists[i].age, 0);
+            ASSERT_GE(g.colony.gs.born, 0);
+            ASSERT_LE(g.colony.gs.born, cs.maxBorn);
+            ASSERT_EQ(g.colony.gs.population, before + g.colony.gs.born);
+            for (int32_t i = before; i < g.colony.gs.population; ++i) ASSERT_EQ(g.colony.colonists[i].age, 0);
         }
 }
 
@@ -226,11 +226,11 @@ TEST(YearTurn, NoBirthsAtTheColonistLimit) {
     std::vector<TColonist> people(kMaxColonists - 1, person(30, 200, prPahar, 0, 0));
     Colony c(people);
     Game& g = c.g();
-    g.gs.stock = {100000000, 0, 0, 0, 0};
+    g.colony.gs.stock = {100000000, 0, 0, 0, 0};
     for (int turn = 0; turn < 3; ++turn) {
         g.BHodClick();
-        ASSERT_EQ(g.gs.born, 0);
-        ASSERT_EQ(g.gs.population, kMaxColonists - 1);
+        ASSERT_EQ(g.colony.gs.born, 0);
+        ASSERT_EQ(g.colony.gs.population, kMaxColonists - 1);
     }
 }
 
@@ -239,11 +239,11 @@ TEST(YearTurn, TwoHomelessStealInStepsOfTwo) {
     for (uint32_t seed = 1; seed <= 200; ++seed) {
         Colony c({person(30, 90, prBomj), person(30, 90, prBomj)}, seed);
         Game& g = c.g();
-        g.gs.stock = {10000, 10000, 10000, 10000, 10000};
-        g.gs.income = {240, 0, 0, 0, 0};  // what the two eat, so only theft changes the food
+        g.colony.gs.stock = {10000, 10000, 10000, 10000, 10000};
+        g.colony.gs.income = {240, 0, 0, 0, 0};  // what the two eat, so only theft changes the food
         c.put(ckZakroma, 0, 0);
         g.BHodClick();
-        const Resources& s = g.gs.stock;
+        const Resources& s = g.colony.gs.stock;
         const Resources most = {299 * 2 * 2, 199 * 2 * 2, 99 * 2 * 2, 69 * 2 * 2, 19 * 2 * 2};
         for (int r = 0; r < kResources; ++r) {
             const int32_t before = r == rsFood ? 10240 : 10000;
@@ -258,11 +258,11 @@ TEST(YearTurn, TwoHomelessStealInStepsOfTwo) {
 TEST(YearTurn, ExtinctionShowsTheMessageThenStartsAfresh) {
     Colony c({person(90, 50)});
     Game& g = c.g();
-    g.gs.year = 41;
+    g.colony.gs.year = 41;
     g.BHodClick();
     ASSERT_EQ(c.win.messages, std::vector<std::string>{"Ваша колония ВЫМЕРЛА! :("});
-    EXPECT_EQ(g.gs.year, 0);
-    EXPECT_EQ(g.gs.population, 25);
+    EXPECT_EQ(g.colony.gs.year, 0);
+    EXPECT_EQ(g.colony.gs.population, 25);
     EXPECT_EQ(c.win["LGod"], "ГОД: 0");
 }
 
@@ -270,17 +270,17 @@ TEST(YearTurn, AWaitingSelectionAndAnArmedPriceSurviveTheTurnsOwnPlacements) {
     Colony c({person(80, 50), person(30, 90, prBomj)});
     Game& g = c.g();
     const CatalogueRow& house = *catalogueByKind(ckHoom);
-    g.Pending = TBuilding{ckHoom, 20, 23, 0, 4, 4, 0, 0, {}};
-    g.pendingKind = ckHoom;
-    g.pendingCost = house.cost;
-    g.buildMode = true;
-    const TBuilding pending = g.Pending;
+    g.session.pending = TBuilding{ckHoom, 20, 23, 0, 4, 4, 0, 0, {}};
+    g.session.pendingKind = ckHoom;
+    g.session.pendingCost = house.cost;
+    g.session.armed = Armed::Build;
+    const TBuilding pending = g.session.pending;
     g.BHodClick();
     EXPECT_EQ(c.count(ckMogila), 1);
-    EXPECT_EQ(g.Pending, pending);
-    EXPECT_EQ(g.pendingKind, ckHoom);
-    EXPECT_EQ(g.pendingCost, house.cost);
-    EXPECT_TRUE(g.buildMode);
+    EXPECT_EQ(g.session.pending, pending);
+    EXPECT_EQ(g.session.pendingKind, ckHoom);
+    EXPECT_EQ(g.session.pendingCost, house.cost);
+    EXPECT_TRUE(g.session.armed == Armed::Build);
 }
 
 TEST(Population, AWorkingPloughmansDeathTakesAWorkerFromEveryField) {
@@ -289,17 +289,17 @@ TEST(Population, AWorkingPloughmansDeathTakesAWorkerFromEveryField) {
     const int32_t a = c.put(ckPol, 1, 1, 3);
     const int32_t empty = c.put(ckPol, 2, 2, 0);
     const int32_t b = c.put(ckPol, 3, 3, 5);
-    g.gs.curX = 0;
-    g.gs.curY = 0;
+    g.colony.gs.curX = 0;
+    g.colony.gs.curY = 0;
     g.KillColonist(1);
-    EXPECT_EQ(g.Buildings[a].workers, 2);
-    EXPECT_EQ(g.Buildings[empty].workers, 0);
-    EXPECT_EQ(g.Buildings[b].workers, 4);
-    EXPECT_EQ(g.Buildings[a].income[rsFood], 1000);
-    EXPECT_EQ(g.Buildings[b].income[rsFood], 2000);
-    EXPECT_EQ(g.gs.curX, 3);
-    EXPECT_EQ(g.gs.curY, 3);
-    EXPECT_EQ(g.gs.population, 2);
+    EXPECT_EQ(g.colony.buildings[a].workers, 2);
+    EXPECT_EQ(g.colony.buildings[empty].workers, 0);
+    EXPECT_EQ(g.colony.buildings[b].workers, 4);
+    EXPECT_EQ(g.colony.buildings[a].income[rsFood], 1000);
+    EXPECT_EQ(g.colony.buildings[b].income[rsFood], 2000);
+    EXPECT_EQ(g.colony.gs.curX, 3);
+    EXPECT_EQ(g.colony.gs.curY, 3);
+    EXPECT_EQ(g.colony.gs.population, 2);
 }
 
 TEST(Population, AnIdleColonistsDeathChangesNoBuilding) {
@@ -307,8 +307,8 @@ TEST(Population, AnIdleColonistsDeathChangesNoBuilding) {
     Game& g = c.g();
     c.put(ckPol, 1, 1, 3);
     g.KillColonist(0);
-    EXPECT_EQ(g.Buildings[0].workers, 3);
-    EXPECT_EQ(g.gs.population, 1);
+    EXPECT_EQ(g.colony.buildings[0].workers, 3);
+    EXPECT_EQ(g.colony.gs.population, 1);
 }
 
 TEST(Population, MastersAndDoctorsTakeTheirYearsWithThem) {
@@ -318,14 +318,14 @@ TEST(Population, MastersAndDoctorsTakeTheirYearsWithThem) {
     const int32_t hovel = c.put(ckLachuga, 2, 2);
     const int32_t hospital = c.put(ckBolnica, 3, 3, 1);
     g.KillColonist(0);
-    EXPECT_EQ(g.Buildings[workshop].lifetime, 44);
-    EXPECT_EQ(g.Buildings[hovel].lifetime, 99);
-    EXPECT_EQ(g.Buildings[workshop].workers, 0);
+    EXPECT_EQ(g.colony.buildings[workshop].lifetime, 44);
+    EXPECT_EQ(g.colony.buildings[hovel].lifetime, 99);
+    EXPECT_EQ(g.colony.buildings[workshop].workers, 0);
     g.KillColonist(0);  // the doctor, now first
-    EXPECT_EQ(g.Buildings[hospital].workers, 0);
-    EXPECT_EQ(g.Colonists[0].lifespan, 89);
-    EXPECT_EQ(g.Colonists[1].lifespan, 59);
-    EXPECT_EQ(g.gs.population, 2);
+    EXPECT_EQ(g.colony.buildings[hospital].workers, 0);
+    EXPECT_EQ(g.colony.colonists[0].lifespan, 89);
+    EXPECT_EQ(g.colony.colonists[1].lifespan, 59);
+    EXPECT_EQ(g.colony.gs.population, 2);
 }
 
 TEST(Population, ADoctorsDeathCanMakeTheNextColonistDueAtOnce) {
@@ -333,12 +333,12 @@ TEST(Population, ADoctorsDeathCanMakeTheNextColonistDueAtOnce) {
     Game& g = c.g();
     c.put(ckBolnica, 3, 3, 1);
     // after ageing the third is 81 with a lifespan of 82±1; the doctor's death takes one more year
-    g.Colonists[2].lifespan = 82;
+    g.colony.colonists[2].lifespan = 82;
     g.BHodClick();
     // drift may lengthen the third's life by one: then it survives; otherwise it dies after the doctor
     bool survivorIsThird = false;
-    for (int32_t i = 0; i < g.gs.population; ++i) survivorIsThird |= g.Colonists[i].age == 81;
-    EXPECT_EQ(g.gs.died, survivorIsThird ? 1 : 2);
+    for (int32_t i = 0; i < g.colony.gs.population; ++i) survivorIsThird |= g.colony.colonists[i].age == 81;
+    EXPECT_EQ(g.colony.gs.died, survivorIsThird ? 1 : 2);
 }
 
 TEST(Population, NewbornsBeyondThePlacesAreHomelessWithHovels) {
@@ -346,56 +346,56 @@ TEST(Population, NewbornsBeyondThePlacesAreHomelessWithHovels) {
     Game& g = c.g();
     c.put(ckHoom, 0, 0);
     c.put(ckHoom, 1, 0);
-    ASSERT_EQ(g.gs.workers + g.gs.idle, 38);
-    g.gs.averageLife = 77;
+    ASSERT_EQ(g.colony.gs.workers + g.colony.gs.idle, 38);
+    g.colony.gs.averageLife = 77;
     g.AddNewborns(4);
-    EXPECT_EQ(g.gs.born, 4);
-    ASSERT_EQ(g.gs.population, 42);
-    EXPECT_EQ(g.Colonists[38].profession, prRebenok);
-    EXPECT_EQ(g.Colonists[39].profession, prRebenok);
-    EXPECT_EQ(g.Colonists[40].profession, prBomj);
-    EXPECT_EQ(g.Colonists[41].profession, prBomj);
+    EXPECT_EQ(g.colony.gs.born, 4);
+    ASSERT_EQ(g.colony.gs.population, 42);
+    EXPECT_EQ(g.colony.colonists[38].profession, prRebenok);
+    EXPECT_EQ(g.colony.colonists[39].profession, prRebenok);
+    EXPECT_EQ(g.colony.colonists[40].profession, prBomj);
+    EXPECT_EQ(g.colony.colonists[41].profession, prBomj);
     EXPECT_EQ(c.count(ckLachuga), 2);
-    EXPECT_EQ(g.gs.nLachuga, 2);
-    EXPECT_EQ(g.Buildings[2].lifetime, 77);
-    EXPECT_EQ(g.Map[g.gs.curX][g.gs.curY].kind, ckLachuga);  // the current cell is the last hovel
+    EXPECT_EQ(g.colony.gs.nLachuga, 2);
+    EXPECT_EQ(g.colony.buildings[2].lifetime, 77);
+    EXPECT_EQ(g.colony.map[g.colony.gs.curX][g.colony.gs.curY].kind, ckLachuga);  // the current cell is the last hovel
 }
 
 TEST(Population, NobodyBornForMinusOneOrZero) {
     for (int32_t n : {-1, 0}) {
         Colony c(adults(5));
         c.g().AddNewborns(n);
-        EXPECT_EQ(c.g().gs.population, 5);
-        EXPECT_EQ(c.g().gs.born, 0);
-        EXPECT_EQ(c.g().BuildingCount, 0);
+        EXPECT_EQ(c.g().colony.gs.population, 5);
+        EXPECT_EQ(c.g().colony.gs.born, 0);
+        EXPECT_EQ(c.g().colony.buildingCount, 0);
     }
 }
 
 TEST(Population, AFailedSearchForGroundLeavesChanceAndTheCurrentCellAsIfEveryDrawWasMade) {
     Colony c(adults(3));
     Game& g = c.g();
-    for (auto& column : g.Map)
+    for (auto& column : g.colony.map)
         for (auto& cell : column) cell.kind = ckLes;
     g.seed(77);
     g.AddNewborns(1);
     FakeWindow w;
     Game twin(w, 77);
     for (int i = 0; i < 3 + 198; ++i) twin.Rnd(50);  // the newborn's sex, name, lifespan, then 99 cells
-    EXPECT_EQ(g.gs.curX, twin.Rnd(15));
-    EXPECT_EQ(g.gs.curY, twin.Rnd(15));
+    EXPECT_EQ(g.colony.gs.curX, twin.Rnd(15));
+    EXPECT_EQ(g.colony.gs.curY, twin.Rnd(15));
     EXPECT_EQ(g.Rnd(1000000), twin.Rnd(1000000));
 }
 
 TEST(Population, AFullMapLeavesAHomelessNewbornWithoutAHovel) {
     Colony c(adults(3));
     Game& g = c.g();
-    for (auto& column : g.Map)
+    for (auto& column : g.colony.map)
         for (auto& cell : column) cell.kind = ckLes;
     g.AddNewborns(2);
-    EXPECT_EQ(g.gs.population, 5);
-    EXPECT_EQ(g.Colonists[4].profession, prBomj);
-    EXPECT_EQ(g.BuildingCount, 0);
-    EXPECT_EQ(g.gs.nLachuga, 0);
+    EXPECT_EQ(g.colony.gs.population, 5);
+    EXPECT_EQ(g.colony.colonists[4].profession, prBomj);
+    EXPECT_EQ(g.colony.buildingCount, 0);
+    EXPECT_EQ(g.colony.gs.nLachuga, 0);
 }
 
 }  // namespace

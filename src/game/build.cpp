@@ -96,8 +96,6 @@ TBuilding* buildingOn(const TCell& cell, BuildingTable& buildings, int32_t count
 
 // ---- selection ----
 
-bool Game::busy() const { return demolishMode || fortifyMode || dialogOpen || censusOpen; }
-
 void Game::sayBusy() {
     win_.memoClear();
     win_.memoAdd(kBusy);
@@ -111,136 +109,133 @@ void Game::SayNoResources() {
 void Game::imHoomClick(std::string_view sender) {
     const CatalogueRow* row = catalogueByButton(sender);
     if (!row) return;
-    if (busy()) {
+    // Another kind may replace a selected one.
+    if (session.busy() && session.armed != Armed::Build) {
         sayBusy();
         return;
     }
-    Pending = TBuilding{};
-    Pending.lifetime = 0;
-    Pending.x = gs.curX;
-    Pending.y = gs.curY;
-    buildMode = false;
-    if (!affords(gs.stock, row->cost)) {
+    session.pending = TBuilding{};
+    session.pending.lifetime = 0;
+    session.pending.x = colony.gs.curX;
+    session.pending.y = colony.gs.curY;
+    session.armed = Armed::None;
+    if (!affords(colony.gs.stock, row->cost)) {
         SayNoResources();
         return;
     }
     win_.memoClear();
     win_.memoAdd(row->prompt);
-    buildMode = true;
-    pendingKind = row->kind;
-    Pending.kind = row->kind;
-    Pending.places = row->places;
-    Pending.lifetime = row->lifetime;
-    Pending.maxWorkers = row->maxWorkers;
-    Pending.income = row->income;
-    pendingCost = row->cost;
+    session.armed = Armed::Build;
+    session.pendingKind = row->kind;
+    session.pending.kind = row->kind;
+    session.pending.places = row->places;
+    session.pending.lifetime = row->lifetime;
+    session.pending.maxWorkers = row->maxWorkers;
+    session.pending.income = row->income;
+    session.pendingCost = row->cost;
 }
 
 // ---- the map click ----
 
 void Game::imPoleClick() {
-    if (dialogOpen || censusOpen) return;
-    if (!onMap(gs.hoverX, gs.hoverY)) return;  // no cell under the pointer
-    gs.curX = gs.hoverX;
-    gs.curY = gs.hoverY;
-    if (!buildMode && !demolishMode && !fortifyMode) {
-        cellReport();
-    } else if (buildMode) {
-        buildModeClick();
-    } else {
-        demolishBranch();
-        fortifyBranch();
+    if (session.panel != Panel::None) return;
+    if (!onMap(colony.gs.hoverX, colony.gs.hoverY)) return;  // no cell under the pointer
+    colony.gs.curX = colony.gs.hoverX;
+    colony.gs.curY = colony.gs.hoverY;
+    switch (session.armed) {
+        case Armed::None: cellReport(); break;
+        case Armed::Build: buildModeClick(); break;
+        case Armed::Demolish: demolishBranch(); break;
+        case Armed::Fortify: fortifyBranch(); break;
     }
 }
 
 void Game::buildModeClick() {
-    const CatalogueRow* row = catalogueByKind(pendingKind);
+    const CatalogueRow* row = catalogueByKind(session.pendingKind);
     if (!row) return;
     // A full list cannot take another building, whatever the cell shows.
-    if (curCell().kind != ckPusto || BuildingCount >= kMaxBuildings || BuildingCount < 0) {
+    if (curCell().kind != ckPusto || colony.buildingCount >= kMaxBuildings || colony.buildingCount < 0) {
         win_.memoAdd(kCannotBuild);
         return;
     }
-    const int32_t x = gs.curX, y = gs.curY;
+    const int32_t x = colony.gs.curX, y = colony.gs.curY;
     bool allowed = true;
     switch (row->rule) {
         case PlaceRule::None: break;
         case PlaceRule::Neighbour:
-            allowed = sidesHave(Map, x, y, row->a, false) || sidesHave(Map, x, y, row->b, false);
+            allowed = sidesHave(colony.map, x, y, row->a, false) || sidesHave(colony.map, x, y, row->b, false);
             break;
-        case PlaceRule::LeftOrRight: allowed = sidesHave(Map, x, y, row->a, true); break;
+        case PlaceRule::LeftOrRight: allowed = sidesHave(colony.map, x, y, row->a, true); break;
         case PlaceRule::PopulationOver:
-        case PlaceRule::TownCentre: allowed = gs.population > row->threshold; break;
+        case PlaceRule::TownCentre: allowed = colony.gs.population > row->threshold; break;
     }
     if (!allowed) {
         win_.memoClear();
         win_.memoAdd(row->refusal);
         return;
     }
-    if (row->rule == PlaceRule::TownCentre && gs.nGorcentr > 0) {
+    if (row->rule == PlaceRule::TownCentre && colony.gs.nGorcentr > 0) {
         win_.memoClear();
         win_.memoAdd(kOnlyOneCentre);
-        buildMode = false;
+        session.armed = Armed::None;
         win_.memoAdd(PromptTexts[1]);
         return;
     }
 
-    if (pendingKind == ckHoom && gs.nGorcentr > 0) Pending.places = add(Pending.places, kCentreHousePlaces);
-    if (pendingKind == ckGorcentr)
-        for (int32_t i = 0; i < BuildingCount; ++i)
-            if (Buildings[i].kind == ckHoom) Buildings[i].places = add(Buildings[i].places, kCentreHousePlaces);
+    if (session.pendingKind == ckHoom && colony.gs.nGorcentr > 0) session.pending.places = add(session.pending.places, kCentreHousePlaces);
+    if (session.pendingKind == ckGorcentr)
+        for (int32_t i = 0; i < colony.buildingCount; ++i)
+            if (colony.buildings[i].kind == ckHoom) colony.buildings[i].places = add(colony.buildings[i].places, kCentreHousePlaces);
 
     PlacePending();
-    buildMode = false;
-    pay(gs.stock, pendingCost);
+    session.armed = Armed::None;
+    pay(colony.gs.stock, session.pendingCost);
     win_.memoClear();
     win_.memoAdd(row->success);
     CountBuildings();
-    pendingKind = 0;
+    session.pendingKind = 0;
     ShowStatus();
 }
 
 // ---- demolition, fortification, cancel ----
 
 void Game::imPustoClick() {
-    if (buildMode || busy()) {
+    if (session.busy()) {
         sayBusy();
         return;
     }
     win_.memoClear();
     win_.memoAdd(kDemolishPrompt);
-    demolishMode = true;
+    session.armed = Armed::Demolish;
 }
 
 void Game::imUkrepitClick() {
-    if (buildMode || busy()) {
+    if (session.busy()) {
         sayBusy();
         return;
     }
-    if (!affords(gs.stock, kFortifyNeeds)) {
+    if (!affords(colony.gs.stock, kFortifyNeeds)) {
         win_.memoClear();
         win_.memoAdd(kNotEnough);
         return;
     }
-    fortifyMode = true;
-    pendingCost = kFortifyPrice;
+    session.armed = Armed::Fortify;
+    session.pendingCost = kFortifyPrice;
     win_.memoClear();
     win_.memoAdd(kFortifyPrompt);
 }
 
 void Game::imOtmenaClick() {
-    if (censusOpen) return;
-    if (!buildMode && !demolishMode && !fortifyMode) return;
-    buildMode = demolishMode = fortifyMode = false;
+    if (session.panel == Panel::Census || session.armed == Armed::None) return;
+    session.armed = Armed::None;
     win_.memoClear();
     win_.memoAdd(PromptTexts[1]);
 }
 
 void Game::demolishBranch() {
-    if (!demolishMode) return;
-    if (buildingOn(curCell(), Buildings, BuildingCount)) {
+    if (buildingOn(curCell(), colony.buildings, colony.buildingCount)) {
         RemoveBuilding();
-        demolishMode = false;
+        session.armed = Armed::None;
     } else {
         win_.memoClear();
         win_.memoAdd(kCannotDemolish);
@@ -248,8 +243,7 @@ void Game::demolishBranch() {
 }
 
 void Game::fortifyBranch() {
-    if (!fortifyMode) return;
-    TBuilding* b = buildingOn(curCell(), Buildings, BuildingCount);
+    TBuilding* b = buildingOn(curCell(), colony.buildings, colony.buildingCount);
     if (!b) {
         win_.memoClear();
         win_.memoAdd(kCannotFortify);
@@ -258,9 +252,9 @@ void Game::fortifyBranch() {
     b->lifetime = add(b->lifetime, kFortifyYears);
     win_.memoClear();
     win_.memoAdd(kFortified);
-    pay(gs.stock, pendingCost);
+    pay(colony.gs.stock, session.pendingCost);
     ShowStatus();
-    fortifyMode = false;
+    session.armed = Armed::None;
 }
 
 // ---- the cell report ----
@@ -273,9 +267,9 @@ void Game::cellReport() {
         return;
     }
     const CatalogueRow* row = catalogueByKind(cell.kind);
-    const TBuilding* b = buildingOn(cell, Buildings, BuildingCount);
+    const TBuilding* b = buildingOn(cell, colony.buildings, colony.buildingCount);
     if (!row || !b) return;
-    const std::string header = headerLine(*row, gs.curX, gs.curY);
+    const std::string header = headerLine(*row, colony.gs.curX, colony.gs.curY);
     win_.memoClear();
     if (row->maxWorkers > 0) {
         addNote(win_, noteFor(cell.kind));
@@ -283,7 +277,7 @@ void Game::cellReport() {
         win_.setVisible("Panel5", true);
         ShowBuildingDialog();
         win_.setVisible("GB1", true);
-        dialogOpen = true;
+        session.panel = Panel::BuildingDialog;
         return;
     }
     win_.memoAdd(header);
@@ -304,26 +298,26 @@ void Game::RemoveBuilding() {
 }
 
 bool Game::removeBuilding() {
-    if (!onMap(gs.curX, gs.curY)) return false;
+    if (!onMap(colony.gs.curX, colony.gs.curY)) return false;
     TCell& cell = curCell();
     if (cell.kind < ckMogila) return false;  // terrain holds no building
-    const int32_t count = std::min(BuildingCount, kMaxBuildings);
+    const int32_t count = std::min(colony.buildingCount, kMaxBuildings);
     const int32_t index = cell.building;
     if (index < 0 || index >= count) return false;  // the cell points at no building of the list
-    const TBuilding b = Buildings[static_cast<size_t>(index)];
+    const TBuilding b = colony.buildings[static_cast<size_t>(index)];
 
     win_.memoAdd(std::string(kRemoved) + std::string(removalName(cell.kind)));
 
     if (cell.kind == ckGorcentr)
         for (int32_t i = 0; i < count; ++i)
-            if (Buildings[i].kind == ckHoom) Buildings[i].places = sub(Buildings[i].places, kCentreHousePlaces);
+            if (colony.buildings[i].kind == ckHoom) colony.buildings[i].places = sub(colony.buildings[i].places, kCentreHousePlaces);
 
     if (b.workers != 0) {
         const int32_t profession = WorkplaceProfession(b.kind);
-        const int32_t population = std::clamp(gs.population, 0, kMaxColonists);
+        const int32_t population = std::clamp(colony.gs.population, 0, kMaxColonists);
         int32_t released = 0;
         for (int32_t i = 0; i < population; ++i) {
-            TColonist& c = Colonists[static_cast<size_t>(i)];
+            TColonist& c = colony.colonists[static_cast<size_t>(i)];
             if (c.profession == profession && c.working > 0) {
                 c.working = 0;
                 ++released;
@@ -332,23 +326,23 @@ bool Game::removeBuilding() {
         }
         // Each working master had added a year to every building, each working doctor a year to every life.
         if (b.kind == ckMasterskay)
-            for (int32_t i = 0; i < count; ++i) Buildings[i].lifetime = sub(Buildings[i].lifetime, b.workers);
+            for (int32_t i = 0; i < count; ++i) colony.buildings[i].lifetime = sub(colony.buildings[i].lifetime, b.workers);
         if (b.kind == ckBolnica)
             for (int32_t i = 0; i < population; ++i)
-                Colonists[static_cast<size_t>(i)].lifespan = sub(Colonists[static_cast<size_t>(i)].lifespan, b.workers);
+                colony.colonists[static_cast<size_t>(i)].lifespan = sub(colony.colonists[static_cast<size_t>(i)].lifespan, b.workers);
     }
 
     for (int32_t i = index; i + 1 < count; ++i) {
-        Buildings[static_cast<size_t>(i)] = Buildings[static_cast<size_t>(i) + 1];
-        const TBuilding& moved = Buildings[static_cast<size_t>(i)];
-        if (onMap(moved.x, moved.y)) Map[moved.x][moved.y].building = i;
+        colony.buildings[static_cast<size_t>(i)] = colony.buildings[static_cast<size_t>(i) + 1];
+        const TBuilding& moved = colony.buildings[static_cast<size_t>(i)];
+        if (onMap(moved.x, moved.y)) colony.map[moved.x][moved.y].building = i;
     }
-    Buildings[static_cast<size_t>(count) - 1] = TBuilding{};
-    BuildingCount = count - 1;
+    colony.buildings[static_cast<size_t>(count) - 1] = TBuilding{};
+    colony.buildingCount = count - 1;
 
     cell.kind = ckPusto;
     cell.building = 0;
-    win_.drawCell(cell.px, cell.py, ckPusto);
+    win_.drawCell(cellPixel(colony.gs.curX), cellPixel(colony.gs.curY), ckPusto);
     return b.workers != 0;
 }
 

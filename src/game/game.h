@@ -11,10 +11,6 @@
 
 namespace zarvel {
 
-using MapTable = std::array<std::array<TCell, kMapSize>, kMapSize>;  // Map[x][y]
-using BuildingTable = std::array<TBuilding, kMaxBuildings>;
-using ColonistTable = std::array<TColonist, kMaxColonists>;
-
 // Building indices grouped by kind, in list order within a kind, so a death's lost work visits only its kind.
 class KindIndex {
 public:
@@ -38,37 +34,43 @@ private:
     std::array<int16_t, kMaxBuildings> order_{};
 };
 
+// What the player has armed: the next map click builds, demolishes or fortifies.
+enum class Armed { None, Build, Demolish, Fortify };
+// The panel that holds the map's clicks; the building dialog and the census never open together.
+enum class Panel { None, BuildingDialog, Census };
+
+// What one sitting adds to the colony: the armed action, the open panels, the pending building, the census filter,
+// the sun, and the generator. None of it is saved.
+struct Session {
+    Armed armed = Armed::None;
+    Panel panel = Panel::None;
+    bool choosingTrade = false;  // the retraining choice over the census
+    bool helpShown = false;
+    TBuilding pending{};          // the selected kind's template
+    int32_t pendingKind = 0;
+    Resources pendingCost{};      // the selected kind's price, or fortifying's
+    CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
+    int32_t sunPhase = 0;
+    int32_t sunPhase_2 = 0;
+    Pcg32 rng;
+
+    // Something started or open that a new action must wait for.
+    bool busy() const { return armed != Armed::None || panel != Panel::None; }
+    bool operator==(const Session&) const = default;
+};
+
 class Game {
 public:
     Game(Window& window, uint32_t seed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // ---- the tables ----
-    GameState gs;
-    MapTable Map{};
-    BuildingTable Buildings{};
-    int32_t BuildingCount = 0;
-    ColonistTable Colonists{};
-
-    TBuilding Pending{};
-    int32_t pendingKind = 0;
-    Resources pendingCost{};
-
-    bool buildMode = false;
-    bool demolishMode = false;
-    bool fortifyMode = false;
-    bool dialogOpen = false;
-    bool censusOpen = false;
-    bool cemeteryBuilt = false;
-    CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
-
-    int32_t sunPhase = 0;
-    int32_t sunPhase_2 = 0;
+    Colony colony;
+    Session session;
 
     // ---- core ----
-    void seed(uint32_t s) { rng_.seed(s); }
-    void skipDraws(uint64_t n) { rng_.advance(n); }
+    void seed(uint32_t s) { session.rng.seed(s); }
+    void skipDraws(uint64_t n) { session.rng.advance(n); }
     int32_t Rnd(int32_t n);
     void ResetGame();
     void FormCreate();
@@ -78,7 +80,6 @@ public:
     void BitBtn2Click();
 
     // ---- map ----
-    void InitCellPixels();
     void DrawGrid();
     void RedrawMap();
     void PlacePending();                         // the player's template
@@ -141,7 +142,7 @@ public:
     void imOtmenaMouseMove(std::string_view sender);
 
     Window& window() { return win_; }
-    TCell& curCell() { return Map[gs.curX][gs.curY]; }
+    TCell& curCell() { return colony.map[colony.gs.curX][colony.gs.curY]; }
 
 private:
     void enablePlay();
@@ -149,7 +150,6 @@ private:
     void demolishBranch();
     void fortifyBranch();
     void cellReport();
-    bool busy() const;
     void sayBusy();
     struct Losses;
     struct Workforce;
@@ -167,7 +167,6 @@ private:
     void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 
     Window& win_;
-    Pcg32 rng_;
 };
 
 }  // namespace zarvel

@@ -12,7 +12,6 @@ namespace zarvel {
 
 namespace {
 
-constexpr int kCellPitch = 31;  // the map drawing's cell size with its grid line
 
 enum class SecondLine { Empty, Income, Fixed };
 
@@ -150,17 +149,17 @@ int32_t cellUnder(int pixel) { return std::clamp((pixel - 1) / kCellPitch, 0, kM
 }  // namespace
 
 void Game::imPoleMouseMove(int x, int y) {
-    gs.hoverX = cellUnder(x);
-    gs.hoverY = cellUnder(y);
-    const TCell& cell = Map[gs.hoverX][gs.hoverY];
+    colony.gs.hoverX = cellUnder(x);
+    colony.gs.hoverY = cellUnder(y);
+    const TCell& cell = colony.map[colony.gs.hoverX][colony.gs.hoverY];
 
-    std::string line = " (" + std::to_string(gs.hoverX + 1) + ":" + std::to_string(gs.hoverY + 1) + ")  ";
+    std::string line = " (" + std::to_string(colony.gs.hoverX + 1) + ":" + std::to_string(colony.gs.hoverY + 1) + ")  ";
     std::string second;
     if (cell.kind >= 0 && cell.kind < kCellKinds) {
         const CellDescription& d = kCellDescriptions[static_cast<size_t>(cell.kind)];
         // A cell pointing past the used buildings (only an opened file can do that) shows no building numbers.
-        const bool hasRecord = cell.building >= 0 && cell.building < BuildingCount;
-        const TBuilding* b = hasRecord ? &Buildings[static_cast<size_t>(cell.building)] : nullptr;
+        const bool hasRecord = cell.building >= 0 && cell.building < colony.buildingCount;
+        const TBuilding* b = hasRecord ? &colony.buildings[static_cast<size_t>(cell.building)] : nullptr;
         line += d.sentence;
         if (d.second == SecondLine::Fixed) second = d.fixed;
         if (d.second == SecondLine::Income && b) second = " доход: (" + joined(b->income) + ")";

@@ -1,6 +1,8 @@
 // The saved game: its byte layout, the checks an opened file must pass, and the save and open commands.
 #include "savefile.h"
 
+#include "game.h"
+
 #include <algorithm>
 
 namespace zarvel {
@@ -67,23 +69,6 @@ private:
     size_t pos_ = 0;
 };
 
-template <class CellAt>
-std::vector<uint8_t> encode(const GameState& gs, CellAt cellAt, std::span<const TBuilding> buildings,
-                            std::span<const TColonist> colonists) {
-    Writer w(saveSize(static_cast<int32_t>(buildings.size()), static_cast<int32_t>(colonists.size())));
-    forEachField(gs, [&](int32_t v) { w(v); });
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) {
-            const auto& cell = cellAt(x, y);
-            w(cell.kind);
-            w(cell.building);
-        }
-    w(static_cast<int32_t>(buildings.size()));
-    for (const TBuilding& b : buildings) forEachBuildingField(b, [&](auto v) { w(v); });
-    for (const TColonist& c : colonists) forEachColonistField(c, [&](auto v) { w(v); });
-    return w.take();
-}
-
 constexpr bool inRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 bool validState(const GameState& gs) {
@@ -99,31 +84,36 @@ bool validColonist(const TColonist& c) {
 
 }  // namespace
 
-std::vector<uint8_t> encodeGame(const Game& game) {
-    const auto buildings = std::span(game.Buildings).first(static_cast<size_t>(game.BuildingCount));
-    const auto colonists = std::span(game.Colonists).first(static_cast<size_t>(game.gs.population));
-    return encode(game.gs, [&](int x, int y) -> const TCell& { return game.Map[x][y]; }, buildings, colonists);
+std::vector<uint8_t> encodeColony(const Colony& colony) {
+    const auto buildings = std::span(colony.buildings).first(static_cast<size_t>(colony.buildingCount));
+    const auto colonists = std::span(colony.colonists).first(static_cast<size_t>(colony.gs.population));
+    Writer w(saveSize(colony.buildingCount, colony.gs.population));
+    forEachField(colony.gs, [&](int32_t v) { w(v); });
+    for (const auto& column : colony.map)
+        for (const TCell& cell : column) {
+            w(cell.kind);
+            w(cell.building);
+        }
+    w(colony.buildingCount);
+    for (const TBuilding& b : buildings) forEachBuildingField(b, [&](auto v) { w(v); });
+    for (const TColonist& c : colonists) forEachColonistField(c, [&](auto v) { w(v); });
+    return w.take();
 }
 
-std::vector<uint8_t> encodeSaved(const SavedGame& saved) {
-    return encode(saved.gs, [&](int x, int y) -> const SavedCell& { return saved.map[x][y]; }, saved.buildings,
-                  saved.colonists);
-}
-
-std::optional<SavedGame> decodeGame(std::span<const uint8_t> bytes) {
+std::optional<Colony> decodeColony(std::span<const uint8_t> bytes) {
     if (bytes.size() < kSaveHeaderBytes) return std::nullopt;
     const int32_t population = int32At(bytes, kPopulationOffset);
     const int32_t count = int32At(bytes, kBuildingCountOffset);
     if (!inRange(population, 0, kMaxColonists) || !inRange(count, 0, kMaxBuildings)) return std::nullopt;
     if (bytes.size() != saveSize(count, population)) return std::nullopt;
 
-    SavedGame s;
+    Colony s;
     Reader r(bytes);
     forEachField(s.gs, r);
     if (!validState(s.gs)) return std::nullopt;
 
     for (auto& column : s.map)
-        for (SavedCell& cell : column) {
+        for (TCell& cell : column) {
             r(cell.kind);
             r(cell.building);
             if (!inRange(cell.kind, ckPusto, kCellKinds - 1)) return std::nullopt;
@@ -131,37 +121,36 @@ std::optional<SavedGame> decodeGame(std::span<const uint8_t> bytes) {
             if (!inRange(cell.building, 0, last)) return std::nullopt;
         }
 
-    int32_t storedCount = 0;
-    r(storedCount);
-    s.buildings.resize(static_cast<size_t>(count));
+    r(s.buildingCount);
     for (int32_t k = 0; k < count; ++k) {
         TBuilding& b = s.buildings[static_cast<size_t>(k)];
         forEachBuildingField(b, r);
         if (!inRange(b.kind, ckMogila, ckGorcentr) || !onMap(b.x, b.y)) return std::nullopt;
-        const SavedCell& cell = s.map[b.x][b.y];
+        const TCell& cell = s.map[b.x][b.y];
         if (cell.kind != b.kind || cell.building != k) return std::nullopt;
     }
     // Every building's cell points back at it; now every building cell must be one of those.
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
-            const SavedCell& cell = s.map[x][y];
+            const TCell& cell = s.map[x][y];
             if (cell.kind < ckMogila) continue;
             const TBuilding& b = s.buildings[static_cast<size_t>(cell.building)];
             if (b.x != x || b.y != y) return std::nullopt;
         }
 
-    s.colonists.resize(static_cast<size_t>(population));
-    for (TColonist& c : s.colonists) {
+    for (TColonist& c : std::span(s.colonists).first(static_cast<size_t>(population))) {
         forEachColonistField(c, r);
         if (!validColonist(c)) return std::nullopt;
     }
+    s.cemeteryBuilt = std::any_of(s.buildings.begin(), s.buildings.begin() + count,
+                                  [](const TBuilding& b) { return b.kind == ckMogila; });
     return s;
 }
 
 void Game::MSaveClick() {
     const auto path = win_.runFileDialog(FileDialog::SD1);
     if (!path) return;
-    if (!win_.writeFile(*path, encodeGame(*this))) {
+    if (!win_.writeFile(*path, encodeColony(colony))) {
         win_.showMessage("Файл не удается создать! :(");
         return;
     }
@@ -169,14 +158,14 @@ void Game::MSaveClick() {
 }
 
 void Game::MOpenClick() {
-    if (buildMode || demolishMode || fortifyMode || dialogOpen || censusOpen) {
+    if (session.busy()) {
         win_.showMessage("Сейчас Вы не можете открыть игру!");
         return;
     }
     const auto path = win_.runFileDialog(FileDialog::OD1);
     if (!path) return;
     const auto bytes = win_.readFile(*path, kMaxSaveBytes);
-    const auto saved = bytes ? decodeGame(*bytes) : std::nullopt;
+    const auto saved = bytes ? decodeColony(*bytes) : std::nullopt;
     if (!saved) {
         win_.showMessage("Файл не удается открыть! :(");
         return;
@@ -184,17 +173,7 @@ void Game::MOpenClick() {
 
     enablePlay();
     ResetGame();
-    gs = saved->gs;
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) {
-            Map[x][y].kind = saved->map[x][y].kind;
-            Map[x][y].building = saved->map[x][y].building;
-        }
-    BuildingCount = static_cast<int32_t>(saved->buildings.size());
-    std::copy(saved->buildings.begin(), saved->buildings.end(), Buildings.begin());
-    std::copy(saved->colonists.begin(), saved->colonists.end(), Colonists.begin());
-    cemeteryBuilt = std::any_of(saved->buildings.begin(), saved->buildings.end(),
-                                [](const TBuilding& b) { return b.kind == ckMogila; });
+    colony = *saved;
     CountProfessions();
     ShowStatus();
     RedrawMap();

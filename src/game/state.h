@@ -53,6 +53,10 @@ constexpr int kResources = 5;
 using Resources = std::array<int32_t, kResources>;
 
 constexpr int kMapSize = 15;
+constexpr int kCellPitch = 31;  // a map cell's side in pixels, with its grid line
+
+// The pixel corner of a map cell's picture, along either axis.
+constexpr int32_t cellPixel(int32_t cell) { return kCellPitch * cell + 1; }
 constexpr int32_t kMaxBuildings = 225;
 constexpr int32_t kMaxColonists = 10000;
 
@@ -136,9 +140,7 @@ void forEachField(State& s, F&& f) {
 
 struct TCell {
     int32_t kind = ckPusto;
-    int32_t building = 0;
-    int32_t px = 0;
-    int32_t py = 0;
+    int32_t building = 0;  // index into the buildings, for kinds from ckMogila on
 
     bool operator==(const TCell&) const = default;
 };
@@ -166,6 +168,23 @@ struct TColonist {
     int32_t working = 0;
 
     bool operator==(const TColonist&) const = default;
+};
+
+using MapTable = std::array<std::array<TCell, kMapSize>, kMapSize>;  // map[x][y]
+using BuildingTable = std::array<TBuilding, kMaxBuildings>;
+using ColonistTable = std::array<TColonist, kMaxColonists>;
+
+// Everything a saved game holds, and whether the colony has had its first death. The slots past the used buildings
+// and colonists are always empty, so two colonies compare equal exactly when they play alike.
+struct Colony {
+    GameState gs;
+    MapTable map{};
+    BuildingTable buildings{};
+    int32_t buildingCount = 0;
+    ColonistTable colonists{};
+    bool cemeteryBuilt = false;  // not in the file: an opened colony has one when its map shows one
+
+    bool operator==(const Colony&) const = default;
 };
 
 // Census filter: flags 0..8 are the trades prPahar..prRybak, flag 9 is everybody.

@@ -38,14 +38,14 @@ int indexOf(const std::array<std::string_view, N>& names, std::string_view name)
 
 // ---- the building dialog ----
 
-TBuilding& Game::shownBuilding() { return Buildings[static_cast<size_t>(curCell().building)]; }
+TBuilding& Game::shownBuilding() { return colony.buildings[static_cast<size_t>(curCell().building)]; }
 
 void Game::addToLifetimes(int32_t years) {
-    for (int32_t i = 0; i < BuildingCount; ++i) Buildings[i].lifetime = add(Buildings[i].lifetime, years);
+    for (int32_t i = 0; i < colony.buildingCount; ++i) colony.buildings[i].lifetime = add(colony.buildings[i].lifetime, years);
 }
 
 void Game::addToLifespans(int32_t years) {
-    for (int32_t i = 0; i < gs.population; ++i) Colonists[i].lifespan = add(Colonists[i].lifespan, years);
+    for (int32_t i = 0; i < colony.gs.population; ++i) colony.colonists[i].lifespan = add(colony.colonists[i].lifespan, years);
 }
 
 void Game::ShowBuildingDialog() {
@@ -59,7 +59,7 @@ void Game::ShowBuildingDialog() {
 }
 
 void Game::BPlusClick() {
-    if (gs.idle < 1) {
+    if (colony.gs.idle < 1) {
         win_.memoAdd("В нашей колонии больше нет людей, которых Вы моглибы послать на работу! :(");
         return;
     }
@@ -72,8 +72,8 @@ void Game::BPlusClick() {
     const int32_t p = WorkplaceProfession(curCell().kind);
     if (p >= 0) {
         TColonist* hired = nullptr;
-        for (int32_t i = 0; i < gs.population && !hired; ++i)
-            if (Colonists[i].working == 0 && Colonists[i].profession == p) hired = &Colonists[i];
+        for (int32_t i = 0; i < colony.gs.population && !hired; ++i)
+            if (colony.colonists[i].working == 0 && colony.colonists[i].profession == p) hired = &colony.colonists[i];
         if (!hired) {
             win_.memoAdd(noIdleMessage(p));
             return;
@@ -97,9 +97,9 @@ void Game::BMinusClick() {
     }
     const int32_t p = WorkplaceProfession(curCell().kind);
     if (p >= 0) {
-        for (int32_t i = 0; i < gs.population; ++i)
-            if (Colonists[i].working != 0 && Colonists[i].profession == p) {
-                Colonists[i].working = 0;
+        for (int32_t i = 0; i < colony.gs.population; ++i)
+            if (colony.colonists[i].working != 0 && colony.colonists[i].profession == p) {
+                colony.colonists[i].working = 0;
                 break;
             }
         --b.workers;
@@ -113,60 +113,60 @@ void Game::BMinusClick() {
 
 void Game::BOkClick() {
     win_.setVisible("GB1", false);
-    dialogOpen = false;
+    if (session.panel == Panel::BuildingDialog) session.panel = Panel::None;
 }
 
 // ---- the census ----
 
 // Deaths compact the list under the census; the shown colonist is then the last living one.
 bool Game::clampCensusIndex() {
-    if (gs.population <= 0) {
-        gs.censusIndex = 0;
+    if (colony.gs.population <= 0) {
+        colony.gs.censusIndex = 0;
         return false;
     }
-    if (gs.censusIndex >= gs.population) gs.censusIndex = gs.population - 1;
-    if (gs.censusIndex < 0) gs.censusIndex = 0;
+    if (colony.gs.censusIndex >= colony.gs.population) colony.gs.censusIndex = colony.gs.population - 1;
+    if (colony.gs.censusIndex < 0) colony.gs.censusIndex = 0;
     return true;
 }
 
 bool Game::censusShows(int32_t i) const {
-    const int32_t p = Colonists[static_cast<size_t>(i)].profession;
-    return p >= prPahar && p <= prRybak && censusFilter[static_cast<size_t>(p - prPahar)];
+    const int32_t p = colony.colonists[static_cast<size_t>(i)].profession;
+    return p >= prPahar && p <= prRybak && session.censusFilter[static_cast<size_t>(p - prPahar)];
 }
 
 void Game::BPerepisClick() {
-    if (gs.population <= 0) return;
-    if (buildMode || fortifyMode || demolishMode || dialogOpen) {
+    if (colony.gs.population <= 0) return;
+    if (session.busy() && session.panel != Panel::Census) {
         win_.memoClear();
         win_.memoAdd("Сейчас Вы не можете посмотреть перепись...");
         return;
     }
     ShowCensus();
     win_.setVisible("Panel7", true);
-    censusOpen = true;
+    session.panel = Panel::Census;
 }
 
 void Game::ShowCensus() {
     for (int t = 0; t < kTrades; ++t)
-        win_.setText(kFilterLabels[t], std::string(kTradeCounts[t]) + num(gs.nByProfession[t]));
+        win_.setText(kFilterLabels[t], std::string(kTradeCounts[t]) + num(colony.gs.nByProfession[t]));
     if (!clampCensusIndex()) return;  // nobody lives: the rest of the table is no colonist
-    const TColonist& c = Colonists[static_cast<size_t>(gs.censusIndex)];
+    const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     win_.setText("LName", "Имя:  " + std::string(colonistName(c)));
     win_.setText("LLet", "Возраст: " + num(c.age) + " лет");
     win_.setText("LProf", "Профессия: " + std::string(ProfessionNames[static_cast<size_t>(c.profession)]));
     win_.setText("LTrueRab", c.age < 16 ? "еще ребенок" : c.working > 0 ? "Трудится! :)" : "Нахлебник! :(");
-    win_.setText("STNum", num(gs.censusIndex + 1));
+    win_.setText("STNum", num(colony.gs.censusIndex + 1));
 }
 
 void Game::Button2Click() {
     clampCensusIndex();
-    if (gs.censusIndex >= gs.population - 1) return;
-    if (censusFilter[kFilterAll]) {
-        ++gs.censusIndex;
+    if (colony.gs.censusIndex >= colony.gs.population - 1) return;
+    if (session.censusFilter[kFilterAll]) {
+        ++colony.gs.censusIndex;
     } else {
-        for (int32_t j = gs.censusIndex + 1; j < gs.population; ++j)
+        for (int32_t j = colony.gs.censusIndex + 1; j < colony.gs.population; ++j)
             if (censusShows(j)) {
-                gs.censusIndex = j;
+                colony.gs.censusIndex = j;
                 break;
             }
     }
@@ -175,13 +175,13 @@ void Game::Button2Click() {
 
 void Game::Button1Click() {
     clampCensusIndex();
-    if (gs.censusIndex <= 0) return;
-    if (censusFilter[kFilterAll]) {
-        --gs.censusIndex;
+    if (colony.gs.censusIndex <= 0) return;
+    if (session.censusFilter[kFilterAll]) {
+        --colony.gs.censusIndex;
     } else {
-        for (int32_t j = gs.censusIndex - 1; j >= 0; --j)
+        for (int32_t j = colony.gs.censusIndex - 1; j >= 0; --j)
             if (censusShows(j)) {
-                gs.censusIndex = j;
+                colony.gs.censusIndex = j;
                 break;
             }
     }
@@ -192,27 +192,27 @@ void Game::LPaharClick(std::string_view sender) {
     const int flag = indexOf(kFilterLabels, sender);
     if (flag < 0) return;
     for (int k = 0; k < 10; ++k) {
-        censusFilter[k] = k == flag;
+        session.censusFilter[k] = k == flag;
         win_.setBackground(kFilterLabels[k], k == flag ? Colour::Silver : Colour::Olive);
     }
 }
 
 void Game::BitBtn1Click() {
     win_.setVisible("Panel7", false);
-    censusOpen = false;
+    if (session.panel == Panel::Census) session.panel = Panel::None;
 }
 
 // ---- retraining and dismissal ----
 
 void Game::BPereuchitClick() {
     if (!clampCensusIndex()) return;
-    const TColonist& c = Colonists[static_cast<size_t>(gs.censusIndex)];
+    const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     for (int r = 0; r < kResources; ++r)
-        if (gs.stock[r] < kRetrainPrice[r]) {
+        if (colony.gs.stock[r] < kRetrainPrice[r]) {
             win_.memoAdd("Недостаточно ресурсов!");
             return;
         }
-    if (gs.nSchkola < 1) {
+    if (colony.gs.nSchkola < 1) {
         win_.memoAdd("У нас нет школы, чтобы колонист мог переучиться! :(");
         return;
     }
@@ -228,17 +228,19 @@ void Game::BPereuchitClick() {
         win_.memoAdd("Нельзя учить ребенка! Он еще мал...");
         return;
     }
+    session.choosingTrade = true;
     win_.setVisible("Panel9", true);
     win_.setEnabled("Panel7", false);
     for (auto item : kGameMenu) win_.setEnabled(item, false);
-    for (int r = 0; r < kResources; ++r) gs.stock[r] = sub(gs.stock[r], kRetrainPrice[r]);
+    for (int r = 0; r < kResources; ++r) colony.gs.stock[r] = sub(colony.gs.stock[r], kRetrainPrice[r]);
     ShowStatus();
 }
 
 void Game::Button3Click(std::string_view sender) {
     const int trade = indexOf(kTradeButtons, sender);
     if (trade < 0) return;
-    if (clampCensusIndex()) Colonists[static_cast<size_t>(gs.censusIndex)].profession = prPahar + trade;
+    if (clampCensusIndex()) colony.colonists[static_cast<size_t>(colony.gs.censusIndex)].profession = prPahar + trade;
+    session.choosingTrade = false;
     win_.setVisible("Panel9", false);
     win_.setEnabled("Panel7", true);
     for (auto item : kGameMenu) win_.setEnabled(item, true);
@@ -252,7 +254,7 @@ void Game::Button3Click(std::string_view sender) {
 
 void Game::BUvolitClick() {
     if (!clampCensusIndex()) return;
-    TColonist& c = Colonists[static_cast<size_t>(gs.censusIndex)];
+    TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     if (c.working == 0) return;
     if (c.profession == prVrach) {
         addToLifespans(-1);
@@ -273,13 +275,13 @@ void Game::BUvolitClick() {
 
 // The colonist's workplace is not recorded, so every building of his kind gives up one worker.
 void Game::takeWorkerFromEach(int32_t kind, bool recomputeIncome) {
-    for (int32_t i = 0; i < BuildingCount; ++i) {
-        TBuilding& b = Buildings[i];
+    for (int32_t i = 0; i < colony.buildingCount; ++i) {
+        TBuilding& b = colony.buildings[i];
         if (b.kind != kind || b.workers <= 0) continue;
         --b.workers;
         if (!recomputeIncome) continue;
-        gs.curX = b.x;
-        gs.curY = b.y;
+        colony.gs.curX = b.x;
+        colony.gs.curY = b.y;
         ComputeIncome();
     }
 }

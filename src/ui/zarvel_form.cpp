@@ -25,7 +25,6 @@ namespace zarvel::ui {
 namespace {
 QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-constexpr int kGridPitch = 31;
 }  // namespace
 
 TFZarvel::TFZarvel(QWidget* parent)
@@ -138,7 +137,7 @@ void TFZarvel::drawGrid() {
     QImage& image = map_->image();
     image.fill(clGreen);
     QPainter p(&image);
-    for (int a = 0; a < MapView::kSide; a += kGridPitch) {
+    for (int a = 0; a < MapView::kSide; a += kCellPitch) {
         p.fillRect(a, 0, 1, MapView::kSide, clSilver);
         p.fillRect(0, a, MapView::kSide, 1, clSilver);
     }

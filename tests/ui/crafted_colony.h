@@ -13,12 +13,12 @@ inline QPoint cellOfKind(int32_t kind) { return kind < kMapSize ? QPoint(kind, 1
 
 // The game must be running (a new game); its map and buildings are replaced, its colonists kept.
 inline void craftEveryKind(Game& g) {
-    for (auto& column : g.Map)
+    for (auto& column : g.colony.map)
         for (TCell& cell : column) cell.kind = ckPusto, cell.building = 0;
-    g.BuildingCount = 0;
+    g.colony.buildingCount = 0;
     for (int32_t kind = 0; kind < kCellKinds; ++kind) {
         const QPoint at = cellOfKind(kind);
-        TCell& cell = g.Map[at.x()][at.y()];
+        TCell& cell = g.colony.map[at.x()][at.y()];
         cell.kind = kind;
         if (kind < ckMogila) continue;
         TBuilding b{};
@@ -31,8 +31,8 @@ inline void craftEveryKind(Game& g) {
         }
         b.x = at.x();
         b.y = at.y();
-        cell.building = g.BuildingCount;
-        g.Buildings[static_cast<size_t>(g.BuildingCount++)] = b;
+        cell.building = g.colony.buildingCount;
+        g.colony.buildings[static_cast<size_t>(g.colony.buildingCount++)] = b;
     }
     g.CountBuildings();
     g.ShowStatus();

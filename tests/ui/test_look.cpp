@@ -90,15 +90,15 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
     craftEveryKind(g());
 
     // A colony at the end of its tables: five-digit debts, six-digit losses, ten thousand colonists.
-    for (int32_t b = 0; b < g().BuildingCount; ++b) {
-        TBuilding& building = g().Buildings[static_cast<size_t>(b)];
+    for (int32_t b = 0; b < g().colony.buildingCount; ++b) {
+        TBuilding& building = g().colony.buildings[static_cast<size_t>(b)];
         building.income.fill(b == 0 ? -123456 : 0);
         building.lifetime = 0;
         building.age = 123456;
         building.workers = building.maxWorkers = 80;
         building.places = 1000;
     }
-    GameState& s = g().gs;
+    GameState& s = g().colony.gs;
     s.stock.fill(-12345);
     s.year = 123456;
     s.score = -123456;
@@ -131,10 +131,9 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
     for (const CatalogueRow& row : Catalogue) {
         if (WorkplaceProfession(row.kind) < 0) continue;
         const QPoint from = cellOfKind(row.kind);
-        TCell& corner = g().Map[14][14];
-        corner = g().Map[from.x()][from.y()];
-        g().Map[from.x()][from.y()] = TCell{ckPusto, 0, from.x() * 31 + 1, from.y() * 31 + 1};
-        corner.px = corner.py = 14 * 31 + 1;
+        TCell& corner = g().colony.map[14][14];
+        corner = g().colony.map[from.x()][from.y()];
+        g().colony.map[from.x()][from.y()] = TCell{ckPusto, 0};
         click("imPole", mapPoint({14, 14}));
         ASSERT_TRUE(w("GB1")->isVisible()) << row.header;
         expectAllFit(w("GB1"));
@@ -144,7 +143,7 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
 
     // The census on its last colonist, under every name and trade.
     s.censusIndex = 9999;
-    TColonist& c = g().Colonists[9999];
+    TColonist& c = g().colony.colonists[9999];
     c.age = 123;
     for (uint8_t male : {0, 1}) {
         c.male = male;
