@@ -36,7 +36,7 @@ void yearTurn(benchmark::State& state, Game& g, const Game& start, Setup&& setup
         g.colony = start.colony;
         setup(g);
         state.ResumeTiming();
-        g.BHodClick();
+        g.apply({Act::EndYear});
     }
 }
 
@@ -53,14 +53,14 @@ void BM_YearTurnWindow(benchmark::State& state) {
     ui::TFZarvel form;
     form.show();
     Game& g = form.game();
-    g.MNewClick();
+    g.apply({Act::NewGame});
     g.colony = start.g().colony;
-    g.BPerepisClick();  // the census open, so its texts are live
+    g.apply({Act::OpenCensus});  // the census open, so its texts are live
     for (auto _ : state) {
         state.PauseTiming();
         g.colony = start.g().colony;
         state.ResumeTiming();
-        form.BHodClick();
+        form.play({Act::EndYear});
     }
 }
 BENCHMARK(BM_YearTurnWindow);
@@ -80,7 +80,7 @@ void BM_OpenLargest(benchmark::State& state) {
     if (f.win.files["largest.zrv"].size() != kMaxSaveBytes) state.SkipWithError("not the largest file");
     for (auto _ : state) {
         f.win.dialogAnswers = {std::string("largest.zrv")};
-        f.g().MOpenClick();
+        f.g().apply({Act::Open});
     }
     if (!f.win.messages.empty()) state.SkipWithError("the largest file was refused");
 }

@@ -13,7 +13,7 @@ namespace zarvel {
 inline void buildLargestColony(Game& g, uint32_t seed = 42) {
     std::mt19937 rnd(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
-    g.MNewClick();
+    g.apply({Act::NewGame});
     g.ResetGame();
     g.colony.gs.stock = {9000000, 90000, 90000, 90000, 90000};  // enough food that the year is no famine
     g.colony.gs.averageLife = 80;
@@ -31,7 +31,7 @@ inline void buildLargestColony(Game& g, uint32_t seed = 42) {
                 t.income = row->income;
                 t.lifetime = row->lifetime + 150;
             }
-            if (const int32_t p = WorkplaceProfession(kind); p >= 0) {
+            if (const int32_t p = tradeOfWorkplace(kind); p >= 0) {
                 t.workers = pick(1, t.maxWorkers);
                 jobs[static_cast<size_t>(p - prPahar)] += t.workers;
             }

@@ -66,22 +66,22 @@ void play(Game& g) {
     g.ComputeIncome();
     g.ShowBuildingDialog();
     g.ShowCensus();
-    g.imPoleMouseMove(31 * g.colony.gs.hoverX + 5, 31 * g.colony.gs.hoverY + 5);
-    g.imPoleClick();  // the current cell: a report, or the building dialog
-    g.BPlusClick();
-    g.BMinusClick();
-    g.BOkClick();
-    g.BPerepisClick();
-    g.Button2Click();
-    g.Button1Click();
-    g.LPaharClick("LVce");
-    g.BUvolitClick();
-    g.BitBtn1Click();
-    g.BHodClick();
-    g.imPoleMouseMove(31 * g.colony.gs.curX + 5, 31 * g.colony.gs.curY + 5);
-    g.imPoleClick();
-    g.BOkClick();
-    g.BHodClick();
+    g.pointAtMap(31 * g.colony.gs.hoverX + 5, 31 * g.colony.gs.hoverY + 5);
+    g.apply({Act::ChooseCell});  // the current cell: a report, or the building dialog
+    g.apply({Act::Hire});
+    g.apply({Act::Fire});
+    g.apply({Act::CloseDialog});
+    g.apply({Act::OpenCensus});
+    g.apply({Act::NextColonist});
+    g.apply({Act::PreviousColonist});
+    g.apply({Act::FilterCensus, kFilterAll});
+    g.apply({Act::Dismiss});
+    g.apply({Act::CloseCensus});
+    g.apply({Act::EndYear});
+    g.pointAtMap(31 * g.colony.gs.curX + 5, 31 * g.colony.gs.curY + 5);
+    g.apply({Act::ChooseCell});
+    g.apply({Act::CloseDialog});
+    g.apply({Act::EndYear});
 }
 
 }  // namespace
@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     NullWindow win(input);
     auto game = std::make_unique<Game>(win, static_cast<uint32_t>(size));
-    game->FormCreate();
-    game->MOpenClick();
+    game->start();
+    game->apply({Act::Open});
     Game& g = *game;
 
     if (!decoded) {
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     play(g);
 
     // Whatever the rules made of it, the game must still save a file it can open.
-    g.MSaveClick();
+    g.apply({Act::Save});
     require(decodeColony(win.saved).has_value());
     return 0;
 }

@@ -98,7 +98,7 @@ inline bool sameSave(const Game& a, const Game& b) { return encodeColony(a.colon
 struct Fixture {
     FakeWindow win;
     std::unique_ptr<Game> game;
-    explicit Fixture(uint32_t seed = 1) : game(std::make_unique<Game>(win, seed)) { game->FormCreate(); }
+    explicit Fixture(uint32_t seed = 1) : game(std::make_unique<Game>(win, seed)) { game->start(); }
     Game& g() { return *game; }
 };
 

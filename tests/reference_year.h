@@ -59,7 +59,7 @@ inline void year(Game& g, Window& win) {
         if (g.colony.buildings[i].age >= g.colony.buildings[i].lifetime) {
             gs.curX = g.colony.buildings[i].x;
             gs.curY = g.colony.buildings[i].y;
-            g.RemoveBuilding();
+            g.removeCurrentBuilding();
             i = 0;
         } else {
             ++i;
@@ -132,7 +132,7 @@ inline void year(Game& g, Window& win) {
     g.ShowStatus();
     if (gs.population <= 0) {
         win.showMessage("Ваша колония ВЫМЕРЛА! :(");
-        g.MNewClick();
+        g.apply({Act::NewGame});
     }
 }
 

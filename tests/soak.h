@@ -45,7 +45,7 @@ inline std::string wholeness(const Game& g) {
 
 class RulesSoak {
 public:
-    explicit RulesSoak(uint32_t seed) : fx_(seed), pick_(seed) { fx_.g().MNewClick(); }
+    explicit RulesSoak(uint32_t seed) : fx_(seed), pick_(seed) { fx_.g().apply({Act::NewGame}); }
 
     Game& game() { return fx_.g(); }
     long long turns() const { return turns_; }
@@ -53,84 +53,82 @@ public:
     // One random action of a player; returns its name.
     std::string step() {
         Game& g = fx_.g();
-        static constexpr std::array<std::string_view, 10> kLabels = {
-            "LPahar", "LLesorub", "LKamnetes", "LOhotnik", "LMaster", "LVrach", "LSchahter", "LRaboch", "LPybak", "LVce"};
-        static constexpr std::array<std::string_view, 8> kHovered = {"LFood", "imHoom",  "BHod", "PImage",
+        static constexpr std::array<std::string_view, 8> kHovered = {"LFood",  "BPlus",   "BHod",  "PImage",
                                                                      "LSchet", "imPusto", "MText", "nothing"};
         if (below(40) == 0) g.colony.gs.stock = {90000, 9000, 9000, 9000, 9000};  // so the dearer actions happen too
         switch (below(22)) {
             case 0:
             case 1:
             case 2:
-                g.imHoomClick(Catalogue[below(13)].button);
+                g.apply({Act::SelectKind, Catalogue[below(13)].kind});
                 return "building button";
             case 3:
             case 4:
             case 5:
             case 6:
-                if (below(2) == 0) g.imOtmenaClick();  // so that clicks also report and open the dialog
+                if (below(2) == 0) g.apply({Act::Cancel});  // so that clicks also report and open the dialog
                 if (g.session.armed == Armed::Build && below(2) == 0) {
                     pointAtEmptyGround();  // where a building can go, so that the colony grows
                 } else {
-                    g.imPoleMouseMove(below(466), below(466));
+                    g.pointAtMap(below(466), below(466));
                 }
-                g.imPoleClick();
+                g.apply({Act::ChooseCell});
                 return "map click";
             case 7:
                 if (below(3) != 0) return "no demolition";
-                g.imPustoClick();
+                g.apply({Act::ArmDemolish});
                 return "demolish";
             case 8:
-                g.imUkrepitClick();
+                g.apply({Act::ArmFortify});
                 return "fortify";
             case 9:
-                g.imOtmenaClick();
+                g.apply({Act::Cancel});
                 return "cancel";
             case 10:
                 if (!shown("GB1")) return "dialog closed";
-                below(3) == 0 ? g.BOkClick() : below(2) ? g.BPlusClick() : g.BMinusClick();
+                below(3) == 0 ? g.apply({Act::CloseDialog}) : below(2) ? g.apply({Act::Hire}) : g.apply({Act::Fire});
                 return "dialog";
             case 11:
                 if (choosing()) return "census busy";
                 if (censusUsable()) {  // a census left open would keep the map from every click
-                    g.BitBtn1Click();
+                    g.apply({Act::CloseCensus});
                     return "census ok";
                 }
-                g.BPerepisClick();
+                g.apply({Act::OpenCensus});
                 return "census";
             case 12:
                 if (!censusUsable()) return "census closed";
-                below(2) ? g.Button2Click() : g.Button1Click();
+                below(2) ? g.apply({Act::NextColonist}) : g.apply({Act::PreviousColonist});
                 return "census arrows";
             case 13:
                 if (!censusUsable()) return "census closed";
-                g.LPaharClick(kLabels[below(10)]);
+                g.apply({Act::FilterCensus, below(10)});
                 return "census filter";
             case 14:
                 if (!censusUsable()) return "census closed";
-                g.BitBtn1Click();
+                g.apply({Act::CloseCensus});
                 return "census ok";
             case 15:  // the choice stays open over other actions, years among them
                 if (choosing()) {
-                    g.Button3Click("Button" + std::to_string(3 + below(9)));
+                    g.apply({Act::ChooseTrade, below(9)});
                     return "choose a trade";
                 }
-                if (censusUsable()) g.BPereuchitClick();
+                if (censusUsable()) g.apply({Act::Retrain});
                 return "retrain";
             case 16:
                 if (!censusUsable()) return "census closed";
-                g.BUvolitClick();
+                g.apply({Act::Dismiss});
                 return "dismiss";
             case 17:
-                g.imHoomMouseMove(kHovered[below(8)]);
-                g.BPlusMouseMove("BPlus");
-                g.LPaharMouseMove("LVce");
-                g.imOtmenaMouseMove("imOtmena");
+                g.pointAt(kHovered[below(8)]);
+                g.pointAtBuildButton(ckHoom);
+                g.pointAtCensusFilter();
+                g.pointAtCancel();
                 return "hover";
             case 18:
             case 19:
             case 20:
-                g.BHodClick();
+                g.apply({Act::EndYear});
                 ++turns_;
                 return "year";
             default:
@@ -154,7 +152,7 @@ private:
         for (int i = 0; i < kMapSize * kMapSize; ++i) {
             const int cell = (start + i) % (kMapSize * kMapSize);
             if (g.colony.map[cell / kMapSize][cell % kMapSize].kind == ckPusto) {
-                g.imPoleMouseMove(31 * (cell / kMapSize) + 15, 31 * (cell % kMapSize) + 15);
+                g.pointAtMap(31 * (cell / kMapSize) + 15, 31 * (cell % kMapSize) + 15);
                 return;
             }
         }
@@ -166,18 +164,18 @@ private:
     std::string saveAndOpen() {
         Game& g = fx_.g();
         fx_.win.dialogAnswers = {std::string("soak.zrv")};
-        g.MSaveClick();
+        g.apply({Act::Save});
         const bool busy = g.session.busy();
         FakeWindow other;
         Game copy(other, 1);
-        copy.FormCreate();
+        copy.start();
         other.files = fx_.win.files;
         other.dialogAnswers = {std::string("soak.zrv")};
-        copy.MOpenClick();
+        copy.apply({Act::Open});
         if (!sameSave(g, copy)) failure_ = "a save opened again differs";
         if (!busy) {
             fx_.win.dialogAnswers = {std::string("soak.zrv")};
-            g.MOpenClick();
+            g.apply({Act::Open});
             if (!sameSave(g, copy)) failure_ = "opening our own save changed the game";
         }
         return "save and open";

@@ -28,7 +28,7 @@ struct Site : Fixture {
     void click(int32_t x, int32_t y) {
         game.colony.gs.hoverX = x;
         game.colony.gs.hoverY = y;
-        game.imPoleClick();
+        game.apply({Act::ChooseCell});
     }
     void ground(int32_t x, int32_t y, int32_t kind) { game.colony.map[x][y].kind = kind; }
     // A building with its catalogue starting values (a cemetery or hovel with a bare record); returns its index.
@@ -63,7 +63,6 @@ Resources minus(Resources a, const Resources& b) {
 // ---- selection ----
 
 struct SelectionRow {
-    std::string button;
     int32_t kind;
     Resources cost;
     int32_t places, lifetime, maxWorkers;
@@ -71,37 +70,37 @@ struct SelectionRow {
     std::string prompt;
 };
 const std::vector<SelectionRow> kSelection = {
-    {"imHoom", ckHoom, {5000, 300, 80, 80, 3}, 20, 23, 0, {0, 0, 0, 0, 0}, "Куда прикажете поставить дом?"},
-    {"imPol", ckPol, {20000, 300, 80, 60, 0}, 0, 96, 80, {0, 0, 0, 0, 0}, "Где распахать поле?"},
-    {"imZakroma", ckZakroma, {200, 500, 500, 130, 0}, 0, 52, 0, {0, 0, 0, 0, 0},
+    {ckHoom, {5000, 300, 80, 80, 3}, 20, 23, 0, {0, 0, 0, 0, 0}, "Куда прикажете поставить дом?"},
+    {ckPol, {20000, 300, 80, 60, 0}, 0, 96, 80, {0, 0, 0, 0, 0}, "Где распахать поле?"},
+    {ckZakroma, {200, 500, 500, 130, 0}, 0, 52, 0, {0, 0, 0, 0, 0},
      "Для закромов выбирайте место получше, чтоб не пропало ничего!"},
-    {"imLesopilka", ckLesopilka, {5000, 80, 0, 60, 0}, 0, 12, 12, {0, 0, 0, 0, 0},
+    {ckLesopilka, {5000, 80, 0, 60, 0}, 0, 12, 12, {0, 0, 0, 0, 0},
      "Выберите место для лесопилки возле леса!"},
-    {"imKamenolomny", ckKamenolomny, {2000, 200, 20, 40, 1}, 0, 21, 12, {0, 0, 0, 0, 0},
+    {ckKamenolomny, {2000, 200, 20, 40, 1}, 0, 21, 12, {0, 0, 0, 0, 0},
      "Выберите место в горах для каменоломни"},
-    {"imStorojka", ckStorojka, {3000, 300, 100, 20, 1}, 0, 17, 12, {1000, 0, 0, 0, 0},
+    {ckStorojka, {3000, 300, 100, 20, 1}, 0, 17, 12, {1000, 0, 0, 0, 0},
      "Сторожку лучше строить ближе к лесу!"},
-    {"imMasterskay", ckMasterskay, {10000, 600, 600, 600, 400}, 0, 45, 15, {0, 0, 0, 0, 0},
+    {ckMasterskay, {10000, 600, 600, 600, 400}, 0, 45, 15, {0, 0, 0, 0, 0},
      "Покажите место, где построить"},
-    {"imSchkola", ckSchkola, {6000, 400, 700, 150, 0}, 0, 86, 0, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {"imBolnica", ckBolnica, {2000, 800, 1000, 500, 200}, 0, 72, 30, {0, 0, 0, 0, 0},
+    {ckSchkola, {6000, 400, 700, 150, 0}, 0, 86, 0, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
+    {ckBolnica, {2000, 800, 1000, 500, 200}, 0, 72, 30, {0, 0, 0, 0, 0},
      "Отметьте на карте место под больницу."},
-    {"imSchahta", ckSchahta, {8000, 600, 300, 0, 50}, 0, 28, 12, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {"imRabpos", ckRabpos, {10000, 1000, 800, 800, 160}, 15, 38, 17, {0, 0, 0, 0, 0},
+    {ckSchahta, {8000, 600, 300, 0, 50}, 0, 28, 12, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
+    {ckRabpos, {10000, 1000, 800, 800, 160}, 15, 38, 17, {0, 0, 0, 0, 0},
      "Покажите место, где построить"},
-    {"imRybackay", ckRybackay, {0, 30, 5, 10, 0}, 5, 5, 10, {100, 5, 5, 3, 1}, "Покажите место, где построить"},
-    {"imGorcentr", ckGorcentr, {50000, 1500, 3000, 1000, 1500}, 40, 150, 0, {0, 0, 0, 0, 0},
+    {ckRybackay, {0, 30, 5, 10, 0}, 5, 5, 10, {100, 5, 5, 3, 1}, "Покажите место, где построить"},
+    {ckGorcentr, {50000, 1500, 3000, 1000, 1500}, 40, 150, 0, {0, 0, 0, 0, 0},
      "Покажите место, где построить"},
 };
 
 TEST(Selection, ExactStockArmsTheKindAndOneShortRefuses) {
     for (const auto& row : kSelection) {
-        SCOPED_TRACE(row.button);
+        SCOPED_TRACE(row.kind);
         Site s;
         s.game.colony.gs.curX = 4;
         s.game.colony.gs.curY = 9;
         s.game.colony.gs.stock = row.cost;
-        s.game.imHoomClick(row.button);
+        s.game.apply({Act::SelectKind, row.kind});
         EXPECT_EQ(s.win.memo, Lines{row.prompt});
         EXPECT_TRUE(s.game.session.armed == Armed::Build);
         EXPECT_EQ(s.game.session.pendingKind, row.kind);
@@ -115,7 +114,7 @@ TEST(Selection, ExactStockArmsTheKindAndOneShortRefuses) {
             SCOPED_TRACE(r);
             s.game.colony.gs.stock = row.cost;
             --s.game.colony.gs.stock[r];
-            s.game.imHoomClick(row.button);
+            s.game.apply({Act::SelectKind, row.kind});
             EXPECT_EQ(s.win.memo, Lines{kNoResources});
             EXPECT_FALSE(s.game.session.armed == Armed::Build);
         }
@@ -124,16 +123,16 @@ TEST(Selection, ExactStockArmsTheKindAndOneShortRefuses) {
 
 TEST(Selection, AnotherButtonReplacesTheKindAndAnUnaffordableOneDisarms) {
     Site s;
-    s.game.imHoomClick("imHoom");
-    s.game.imHoomClick("imPol");
+    s.game.apply({Act::SelectKind, ckHoom});
+    s.game.apply({Act::SelectKind, ckPol});
     EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
     s.click(7, 7);
     EXPECT_EQ(s.game.colony.map[7][7].kind, ckPol);
     EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {20000, 300, 80, 60, 0}));
 
-    s.game.imHoomClick("imSchkola");
+    s.game.apply({Act::SelectKind, ckSchkola});
     s.game.colony.gs.stock[rsJelezo] = 0;
-    s.game.imHoomClick("imGorcentr");
+    s.game.apply({Act::SelectKind, ckGorcentr});
     EXPECT_EQ(s.win.memo, Lines{kNoResources});
     s.click(3, 3);
     EXPECT_EQ(s.game.colony.map[3][3].kind, ckPusto);
@@ -151,14 +150,14 @@ TEST(Selection, ButtonsRefuseWhileAnotherActionIsUnderWay) {
         s.game.session.armed = armed;
         s.game.session.panel = panel;
         if (armed != Armed::Build) {
-            s.game.imHoomClick("imHoom");
+            s.game.apply({Act::SelectKind, ckHoom});
             EXPECT_EQ(s.win.memo, Lines{kBusy});
             EXPECT_EQ(s.game.session.armed, armed);
         }
         // The arming buttons also refuse while a kind waits for its place.
-        s.game.imPustoClick();
+        s.game.apply({Act::ArmDemolish});
         EXPECT_EQ(s.win.memo, Lines{kBusy});
-        s.game.imUkrepitClick();
+        s.game.apply({Act::ArmFortify});
         EXPECT_EQ(s.win.memo, Lines{kBusy});
         EXPECT_EQ(s.game.session.armed, armed);
         EXPECT_EQ(s.game.session.panel, panel);
@@ -169,7 +168,7 @@ TEST(Selection, ButtonsRefuseWhileAnotherActionIsUnderWay) {
 
 struct RuleCase {
     const char* name;
-    std::string button;
+    int32_t kind;
     int32_t x, y;
     std::vector<std::tuple<int32_t, int32_t, int32_t>> around;  // x, y, kind
     int32_t population;
@@ -194,47 +193,47 @@ const std::string kFisheryNo = "Чтобы ловить рыбу, поблизо
 const std::string kCentreNo = "Надо строить на свободном месте и наше население должно быть более двухсот человек!!!";
 
 const std::vector<RuleCase> kRules = {
-    {"house by a field", "imHoom", 5, 5, {{6, 5, ckPol}}, 25, true, kHouseYes},
-    {"house by the centre", "imHoom", 5, 5, {{5, 4, ckGorcentr}}, 25, true, kHouseYes},
-    {"house, field diagonal", "imHoom", 5, 5, {{6, 6, ckPol}, {4, 4, ckGorcentr}}, 25, false, kHouseNo},
-    {"house, top left corner", "imHoom", 0, 0, {{0, 1, ckPol}}, 25, true, kHouseYes},
-    {"house, bottom right corner alone", "imHoom", 14, 14, {}, 25, false, kHouseNo},
-    {"field among mountains", "imPol", 5, 5, {{4, 5, ckGory}, {6, 5, ckGory}, {5, 4, ckGory}, {5, 6, ckGory}}, 25,
+    {"house by a field", ckHoom, 5, 5, {{6, 5, ckPol}}, 25, true, kHouseYes},
+    {"house by the centre", ckHoom, 5, 5, {{5, 4, ckGorcentr}}, 25, true, kHouseYes},
+    {"house, field diagonal", ckHoom, 5, 5, {{6, 6, ckPol}, {4, 4, ckGorcentr}}, 25, false, kHouseNo},
+    {"house, top left corner", ckHoom, 0, 0, {{0, 1, ckPol}}, 25, true, kHouseYes},
+    {"house, bottom right corner alone", ckHoom, 14, 14, {}, 25, false, kHouseNo},
+    {"field among mountains", ckPol, 5, 5, {{4, 5, ckGory}, {6, 5, ckGory}, {5, 4, ckGory}, {5, 6, ckGory}}, 25,
      true, "Поле распахано! Теперь отправьте на него работать свободных пахарей!"},
-    {"granary by a house", "imZakroma", 5, 5, {{4, 5, ckHoom}}, 25, true,
+    {"granary by a house", ckZakroma, 5, 5, {{4, 5, ckHoom}}, 25, true,
      "Закрома построены! Будет где хранить урожай! :)"},
-    {"granary by a field", "imZakroma", 5, 5, {{4, 5, ckPol}}, 25, false, kGranaryNo},
-    {"sawmill by forest", "imLesopilka", 5, 5, {{5, 6, ckLes}}, 25, true,
+    {"granary by a field", ckZakroma, 5, 5, {{4, 5, ckPol}}, 25, false, kGranaryNo},
+    {"sawmill by forest", ckLesopilka, 5, 5, {{5, 6, ckLes}}, 25, true,
      "Лесопилка сооружена! Отправьте лесорубов на заготовку древесины, нам еще так много предстоит построить!"},
-    {"sawmill by mountains", "imLesopilka", 5, 5, {{5, 6, ckGory}}, 25, false, kSawmillNo},
-    {"quarry by mountains", "imKamenolomny", 14, 0, {{14, 1, ckGory}}, 25, true,
+    {"sawmill by mountains", ckLesopilka, 5, 5, {{5, 6, ckGory}}, 25, false, kSawmillNo},
+    {"quarry by mountains", ckKamenolomny, 14, 0, {{14, 1, ckGory}}, 25, true,
      "У нас есть каменоломня, отправьте туда работать камнетесов."},
-    {"quarry by forest", "imKamenolomny", 5, 5, {{5, 4, ckLes}}, 25, false, kQuarryNo},
-    {"lodge by forest", "imStorojka", 0, 14, {{1, 14, ckLes}}, 25, true,
+    {"quarry by forest", ckKamenolomny, 5, 5, {{5, 4, ckLes}}, 25, false, kQuarryNo},
+    {"lodge by forest", ckStorojka, 0, 14, {{1, 14, ckLes}}, 25, true,
      "Теперь наши охотники могут приносить нам добычу и шкуры! :)"},
-    {"lodge by a lake", "imStorojka", 5, 5, {{6, 5, ckOzero}}, 25, false, kLodgeNo},
-    {"workshop, 61 people", "imMasterskay", 5, 5, {}, 61, true,
+    {"lodge by a lake", ckStorojka, 5, 5, {{6, 5, ckOzero}}, 25, false, kLodgeNo},
+    {"workshop, 61 people", ckMasterskay, 5, 5, {}, 61, true,
      "Вот это да-а-а! Мастерская! Теперь наши здания будут дольше служить, вот только туда бы работать послать "
      "мастеров?! ;)"},
-    {"workshop, 60 people", "imMasterskay", 5, 5, {}, 60, false, kWorkshopNo},
-    {"school anywhere", "imSchkola", 14, 0, {}, 0, true,
+    {"workshop, 60 people", ckMasterskay, 5, 5, {}, 60, false, kWorkshopNo},
+    {"school anywhere", ckSchkola, 14, 0, {}, 0, true,
      "У нас есть школа! Теперь наши колонисты смогут переучиваться на другие специальности."},
-    {"hospital by the centre", "imBolnica", 5, 5, {{6, 5, ckGorcentr}}, 25, true,
+    {"hospital by the centre", ckBolnica, 5, 5, {{6, 5, ckGorcentr}}, 25, true,
      "У нас появилась больница! Очень хорошо для общества! :)"},
-    {"hospital, no centre", "imBolnica", 5, 5, {{6, 5, ckHoom}}, 25, false, kHospitalNo},
-    {"mine, mountains left", "imSchahta", 1, 7, {{0, 7, ckGory}}, 25, true, kMineYes},
-    {"mine, mountains right at the edge", "imSchahta", 13, 3, {{14, 3, ckGory}}, 25, true, kMineYes},
-    {"mine, left column, mountains right", "imSchahta", 0, 3, {{1, 3, ckGory}}, 25, true, kMineYes},
-    {"mine, mountains above and below", "imSchahta", 5, 5, {{5, 4, ckGory}, {5, 6, ckGory}}, 25, false, kMineNo},
-    {"mine, left column, mountains above", "imSchahta", 0, 5, {{0, 4, ckGory}}, 25, false, kMineNo},
-    {"settlement by mountains", "imRabpos", 5, 5, {{5, 4, ckGory}}, 25, true,
+    {"hospital, no centre", ckBolnica, 5, 5, {{6, 5, ckHoom}}, 25, false, kHospitalNo},
+    {"mine, mountains left", ckSchahta, 1, 7, {{0, 7, ckGory}}, 25, true, kMineYes},
+    {"mine, mountains right at the edge", ckSchahta, 13, 3, {{14, 3, ckGory}}, 25, true, kMineYes},
+    {"mine, left column, mountains right", ckSchahta, 0, 3, {{1, 3, ckGory}}, 25, true, kMineYes},
+    {"mine, mountains above and below", ckSchahta, 5, 5, {{5, 4, ckGory}, {5, 6, ckGory}}, 25, false, kMineNo},
+    {"mine, left column, mountains above", ckSchahta, 0, 5, {{0, 4, ckGory}}, 25, false, kMineNo},
+    {"settlement by mountains", ckRabpos, 5, 5, {{5, 4, ckGory}}, 25, true,
      "Рабочий поселок готов! Часть наших колонистов могут жить теперь там!"},
-    {"settlement by a lake", "imRabpos", 5, 5, {{5, 4, ckOzero}}, 25, false, kSettlementNo},
-    {"fishery by a lake", "imRybackay", 14, 7, {{13, 7, ckOzero}}, 25, true, "Рыбацкая построена!"},
-    {"fishery, lake diagonal", "imRybackay", 14, 7, {{13, 6, ckOzero}}, 25, false, kFisheryNo},
-    {"centre, 201 people", "imGorcentr", 5, 5, {}, 201, true,
+    {"settlement by a lake", ckRabpos, 5, 5, {{5, 4, ckOzero}}, 25, false, kSettlementNo},
+    {"fishery by a lake", ckRybackay, 14, 7, {{13, 7, ckOzero}}, 25, true, "Рыбацкая построена!"},
+    {"fishery, lake diagonal", ckRybackay, 14, 7, {{13, 6, ckOzero}}, 25, false, kFisheryNo},
+    {"centre, 201 people", ckGorcentr, 5, 5, {}, 201, true,
      "Ну-у-у! Теперь у нас есть город! Вместимость наших домов возрасла на 10 мест"},
-    {"centre, 200 people", "imGorcentr", 5, 5, {}, 200, false, kCentreNo},
+    {"centre, 200 people", ckGorcentr, 5, 5, {}, 200, false, kCentreNo},
 };
 
 TEST(Placement, EachKindsRuleMetAndNotMet) {
@@ -248,7 +247,7 @@ TEST(Placement, EachKindsRuleMetAndNotMet) {
                 s.ground(x, y, kind);
         }
         s.game.colony.gs.population = c.population;
-        s.game.imHoomClick(c.button);
+        s.game.apply({Act::SelectKind, c.kind});
         const int32_t kind = s.game.session.pendingKind;
         const int32_t before = s.game.colony.buildingCount;
         s.click(c.x, c.y);
@@ -278,7 +277,7 @@ TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
     Site s;
     s.ground(2, 2, ckGory);
     s.put(9, 9, ckPol);
-    s.game.imHoomClick("imHoom");
+    s.game.apply({Act::SelectKind, ckHoom});
     for (int i = 0; i < 3; ++i) s.click(2, 2);
     s.click(9, 9);
     EXPECT_EQ(s.win.memo, (Lines{"Куда прикажете поставить дом?", kCannotBuild, kCannotBuild, kCannotBuild,
@@ -306,7 +305,7 @@ TEST(Placement, TownCentreAddsTenPlacesToHousesOnlyAndThereIsOnlyOne) {
     const int32_t hovel = s.put(3, 3, ckLachuga);
     const int32_t settlement = s.put(5, 5, ckRabpos);
     const int32_t fishery = s.put(7, 7, ckRybackay);
-    s.game.imHoomClick("imGorcentr");
+    s.game.apply({Act::SelectKind, ckGorcentr});
     s.click(10, 10);
     EXPECT_EQ(s.game.colony.gs.nGorcentr, 1);
     EXPECT_EQ(s.game.colony.buildings[oldHouse].places, 30);
@@ -315,12 +314,12 @@ TEST(Placement, TownCentreAddsTenPlacesToHousesOnlyAndThereIsOnlyOne) {
     EXPECT_EQ(s.game.colony.buildings[fishery].places, 5);
     EXPECT_EQ(s.at(10, 10).places, 40);
 
-    s.game.imHoomClick("imHoom");
+    s.game.apply({Act::SelectKind, ckHoom});
     s.click(10, 11);
     EXPECT_EQ(s.at(10, 11).places, 30);
 
     const Resources stock = s.game.colony.gs.stock;
-    s.game.imHoomClick("imGorcentr");
+    s.game.apply({Act::SelectKind, ckGorcentr});
     s.click(12, 12);
     EXPECT_EQ(s.win.memo, (Lines{"Городской центр может быть только один!", kCancelled}));
     EXPECT_FALSE(s.game.session.armed == Armed::Build);
@@ -340,7 +339,7 @@ TEST(Placement, TownCentreAddsTenPlacesToHousesOnlyAndThereIsOnlyOne) {
 TEST(Placement, ClicksAreIgnoredWhileTheDialogOrCensusIsOpen) {
     for (Panel open : {Panel::BuildingDialog, Panel::Census}) {
         Site s;
-        s.game.imHoomClick("imPol");
+        s.game.apply({Act::SelectKind, ckPol});
         s.game.colony.gs.curX = 3;
         s.game.colony.gs.curY = 4;
         s.game.session.panel = open;
@@ -357,27 +356,27 @@ TEST(Placement, ClicksAreIgnoredWhileTheDialogOrCensusIsOpen) {
 TEST(Cancel, ClearsArmedActionsOnly) {
     Site s;
     s.win.memo = {"старое"};
-    s.game.imOtmenaClick();
+    s.game.apply({Act::Cancel});
     EXPECT_EQ(s.win.memo, Lines{"старое"});
 
-    s.game.imHoomClick("imHoom");
+    s.game.apply({Act::SelectKind, ckHoom});
     s.game.session.panel = Panel::Census;
-    s.game.imOtmenaClick();
+    s.game.apply({Act::Cancel});
     EXPECT_TRUE(s.game.session.armed == Armed::Build);
     EXPECT_EQ(s.win.memo, Lines{"Куда прикажете поставить дом?"});
 
     s.game.session.panel = Panel::BuildingDialog;
-    s.game.imOtmenaClick();
+    s.game.apply({Act::Cancel});
     EXPECT_EQ(s.win.memo, Lines{kCancelled});
     EXPECT_FALSE(s.game.session.armed == Armed::Build);
     EXPECT_TRUE(s.game.session.panel == Panel::BuildingDialog);
 
     s.game.session.panel = Panel::None;
-    s.game.imUkrepitClick();
-    s.game.imOtmenaClick();
+    s.game.apply({Act::ArmFortify});
+    s.game.apply({Act::Cancel});
     EXPECT_FALSE(s.game.session.armed == Armed::Fortify);
-    s.game.imPustoClick();
-    s.game.imOtmenaClick();
+    s.game.apply({Act::ArmDemolish});
+    s.game.apply({Act::Cancel});
     EXPECT_FALSE(s.game.session.armed == Armed::Demolish);
     EXPECT_EQ(s.win.memo, Lines{kCancelled});
     EXPECT_EQ(s.game.colony.gs.stock, kRich);
@@ -389,7 +388,7 @@ TEST(Demolition, RefusedOnTerrainCemeteryAndHovelThenRemovesUnderThePrompt) {
     s.put(2, 2, ckMogila);
     s.put(3, 3, ckLachuga);
     s.put(4, 4, ckSchkola);
-    s.game.imPustoClick();
+    s.game.apply({Act::ArmDemolish});
     for (auto [x, y] : std::vector<Cell>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}) {
         s.click(x, y);
         EXPECT_EQ(s.win.memo, Lines{"Здесь мы ничего не можем разрушить!"});
@@ -397,8 +396,8 @@ TEST(Demolition, RefusedOnTerrainCemeteryAndHovelThenRemovesUnderThePrompt) {
     }
     EXPECT_EQ(s.game.colony.buildingCount, 3);
 
-    s.game.imOtmenaClick();
-    s.game.imPustoClick();
+    s.game.apply({Act::Cancel});
+    s.game.apply({Act::ArmDemolish});
     s.click(4, 4);
     EXPECT_EQ(s.win.memo, (Lines{"Теперь щелкните по сооружению, которое Вы хотите разрушить!",
                                  "Разрушена постройка: ШКОЛА."}));
@@ -412,12 +411,12 @@ TEST(Fortification, ArmsOnExactStockTakesTwoHundredIronAndAddsThirtyYears) {
     const int32_t house = s.put(0, 1, ckHoom);
     s.game.colony.buildings[house].age = 20;
     s.game.colony.gs.stock = {10000, 3000, 2000, 500, 249};
-    s.game.imUkrepitClick();
+    s.game.apply({Act::ArmFortify});
     EXPECT_EQ(s.win.memo, Lines{"У нас недостаточно ресурсов! :("});
     EXPECT_FALSE(s.game.session.armed == Armed::Fortify);
 
     s.game.colony.gs.stock = {10000, 3000, 2000, 500, 250};
-    s.game.imUkrepitClick();
+    s.game.apply({Act::ArmFortify});
     EXPECT_EQ(s.win.memo, Lines{"Теперь щелкните по сооружению, которое Вы хотите укрепить!"});
     EXPECT_TRUE(s.game.session.armed == Armed::Fortify);
     EXPECT_EQ(s.game.session.pendingCost, (Resources{10000, 3000, 2000, 500, 200}));
@@ -437,7 +436,7 @@ TEST(Fortification, ArmsOnExactStockTakesTwoHundredIronAndAddsThirtyYears) {
     EXPECT_EQ(s.game.colony.buildings[house].age, 20);
 
     s.game.colony.gs.stock = kRich;
-    s.game.imUkrepitClick();
+    s.game.apply({Act::ArmFortify});
     s.click(0, 1);
     EXPECT_EQ(s.game.colony.buildings[house].lifetime, 83);
 }
@@ -452,7 +451,7 @@ TEST(Removal, ClosesTheGapAndCellsStillPointAtTheirBuildings) {
     s.put(3, 0, ckHoom);
     s.put(4, 0, ckGorcentr);
     s.game.colony.buildings[3].places = 27;
-    s.game.imPustoClick();
+    s.game.apply({Act::ArmDemolish});
     s.click(2, 0);
     EXPECT_EQ(s.game.colony.buildingCount, 4);
     EXPECT_EQ(s.game.colony.map[2][0].kind, ckPusto);
@@ -484,7 +483,7 @@ TEST(Removal, ReleasesTheFirstWorkingColonistsOfTheTrade) {
     s.put(1, 0, ckPol, 1);
     s.game.colony.gs.curX = 0;
     s.game.colony.gs.curY = 0;
-    s.game.RemoveBuilding();
+    s.game.removeCurrentBuilding();
     const int32_t working[] = {0, 0, 1, 0, 0, 0, 1};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(s.game.colony.colonists[i].working, working[i]) << i;
     EXPECT_EQ(s.game.colony.colonists[0].profession, prPahar);
@@ -494,7 +493,7 @@ TEST(Removal, ReleasesTheFirstWorkingColonistsOfTheTrade) {
     // Fewer at work than the building counts: all that are found go, and the walk ends at the list's end.
     s.game.colony.buildings[0].workers = 40;
     s.game.colony.gs.curX = 1;
-    s.game.RemoveBuilding();
+    s.game.removeCurrentBuilding();
     EXPECT_EQ(s.game.colony.colonists[6].working, 0);
     EXPECT_EQ(s.game.colony.colonists[2].working, 1);
     EXPECT_EQ(s.game.colony.gs.workers, 1);
@@ -509,7 +508,7 @@ TEST(Removal, WorkshopTakesBackItsYearsAndHospitalItsLives) {
     s.put(2, 0, ckBolnica, 3);
     s.game.colony.buildings[house].age = 20;
 
-    s.game.imPustoClick();
+    s.game.apply({Act::ArmDemolish});
     s.click(1, 0);
     EXPECT_EQ(s.win.memo.back(), "Разрушена постройка: МАСТЕРСКАЯ.");
     EXPECT_EQ(s.game.colony.buildings[house].lifetime, 18);
@@ -517,7 +516,7 @@ TEST(Removal, WorkshopTakesBackItsYearsAndHospitalItsLives) {
     EXPECT_EQ(s.game.colony.gs.nMasterskay, 0);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(s.game.colony.colonists[i].lifespan, 70) << i;
 
-    s.game.imPustoClick();
+    s.game.apply({Act::ArmDemolish});
     s.click(2, 0);
     EXPECT_EQ(s.win.memo.back(), "Разрушена постройка: БОЛЬНИЦА.");
     for (int i = 0; i < 9; ++i) {
@@ -534,7 +533,7 @@ TEST(Removal, AppendsTheLineForACollapsingHovel) {
     s.win.memo = {"Разрушена постройка: ДОМ."};
     s.game.colony.gs.curX = 6;
     s.game.colony.gs.curY = 6;
-    s.game.RemoveBuilding();
+    s.game.removeCurrentBuilding();
     EXPECT_EQ(s.win.memo, (Lines{"Разрушена постройка: ДОМ.", "Разрушена постройка: ЛАЧУГА. Это хорошо! :)"}));
     EXPECT_EQ(s.game.colony.buildingCount, 0);
     EXPECT_EQ(s.game.colony.gs.nLachuga, 0);
@@ -549,17 +548,17 @@ TEST(Removal, NeverFollowsACellPastTheBuildingList) {
     s.click(5, 5);
     EXPECT_TRUE(s.win.memo.empty());
     EXPECT_FALSE(s.game.session.panel == Panel::BuildingDialog);
-    s.game.imPustoClick();
+    s.game.apply({Act::ArmDemolish});
     s.click(5, 5);
     EXPECT_EQ(s.win.memo, Lines{"Здесь мы ничего не можем разрушить!"});
     s.game.colony.gs.curX = 5;
     s.game.colony.gs.curY = 5;
-    s.game.RemoveBuilding();
+    s.game.removeCurrentBuilding();
     EXPECT_EQ(s.game.colony.buildingCount, 1);
     EXPECT_EQ(s.game.colony.map[0][0].kind, ckHoom);
 
     // A pointer position off the map is no cell at all.
-    s.game.imOtmenaClick();
+    s.game.apply({Act::Cancel});
     s.game.colony.gs.curX = 0;
     s.game.colony.gs.curY = 0;
     s.click(15, -1);

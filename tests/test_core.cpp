@@ -93,7 +93,7 @@ TEST(StartUp, ClearsTheGameAndDisablesPlay) {
 TEST(ResetGame, ClearsOneGameButKeepsHoverTemplateAndFilter) {
     Fixture f;
     Game& g = f.g();
-    g.MNewClick();
+    g.apply({Act::NewGame});
     g.colony.gs.hoverX = 7;
     g.colony.gs.hoverY = 9;
     g.colony.gs.nReserved = 5;
@@ -133,25 +133,25 @@ TEST(Sun, FramesCycleThroughFour) {
     Game& g = f.g();
     const std::array<int, 6> frames = {0, 1, 2, 3, 0, 1};
     for (size_t i = 0; i < frames.size(); ++i) {
-        g.TimerSolTimer();
+        g.turnSun();
         EXPECT_EQ(f.win.sunFrame["imSol"], frames[i]);
         if (i < 4) {
             EXPECT_EQ(g.session.sunPhase, static_cast<int32_t>(i + 1));
         }
     }
     EXPECT_EQ(g.session.sunPhase, 2);
-    g.TimerSol_2Timer();
+    g.turnSecondSun();
     EXPECT_EQ(f.win.sunFrame["imSol_2"], 0);
     EXPECT_EQ(g.session.sunPhase_2, 1);
 }
 
 TEST(Help, ShowsAndHides) {
     Fixture f;
-    f.g().NHelpClick();
+    f.g().apply({Act::ShowHelp});
     EXPECT_TRUE(f.win.visible["PHelp"]);
-    f.g().NHelpClick();
+    f.g().apply({Act::ShowHelp});
     EXPECT_TRUE(f.win.visible["PHelp"]);
-    f.g().BitBtn2Click();
+    f.g().apply({Act::CloseHelp});
     EXPECT_FALSE(f.win.visible["PHelp"]);
 }
 
@@ -182,7 +182,7 @@ TEST(NewGame, StartsTheColony) {
     g.session.armed = Armed::Build;
     g.session.panel = Panel::BuildingDialog;
     g.session.censusFilter = {false, false, true, false, false, false, false, false, false, false};
-    g.MNewClick();
+    g.apply({Act::NewGame});
 
     EXPECT_EQ(g.colony.gs.population, 25);
     EXPECT_EQ(g.colony.gs.idle, 25);
@@ -237,8 +237,8 @@ TEST(NewGame, TerrainFollowsItsDraws) {
         Game g(win, seed);
         Game twin(win, seed);  // the same chance, to know the draws
         const int32_t m = twin.Rnd(6) + 4, forests = twin.Rnd(8) + 4, lakes = twin.Rnd(4) + 1;
-        g.FormCreate();
-        g.MNewClick();
+        g.start();
+        g.apply({Act::NewGame});
         int count[4] = {};
         for (int x = 0; x < kMapSize; ++x)
             for (int y = 0; y < kMapSize; ++y) {
@@ -343,7 +343,7 @@ TEST(Counters, CountingRules) {
 TEST(Status, NegativeNumbersKeepTheirSign) {
     Fixture f;
     Game& g = f.g();
-    g.MNewClick();
+    g.apply({Act::NewGame});
     g.colony.gs.stock = {500, -7, 0, 0, 0};
     g.colony.gs.population = 0;
     g.colony.gs.children = 0;

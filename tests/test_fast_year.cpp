@@ -14,7 +14,7 @@ namespace {
 // stale incomes, colonists of every age, trade and state.
 void randomColony(Game& g, std::mt19937& rnd) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
-    g.MNewClick();
+    g.apply({Act::NewGame});
     const int buildings = pick(0, 120);
     for (int i = 0; i < buildings; ++i) {
         const int x = pick(0, 14), y = pick(0, 14);
@@ -77,7 +77,7 @@ TEST(FastYear, EqualsTheYearAsTheRulesTellIt) {
         slow.g().seed(seed);
         fast.win.cells.clear();
         for (int turn = 0; turn < 3; ++turn) {
-            fast.g().BHodClick();
+            fast.g().apply({Act::EndYear});
             reference::year(slow.g(), slow.win);
             ASSERT_NO_FATAL_FAILURE(expectSame(fast.g(), fast.win, slow.g(), slow.win)) << "colony " << colony << " turn " << turn;
         }
@@ -93,7 +93,7 @@ TEST(FastYear, EveryoneDueAtOnce) {
     fast.g().seed(9);
     slow.g().seed(9);
     fast.win.cells.clear();
-    fast.g().BHodClick();
+    fast.g().apply({Act::EndYear});
     reference::year(slow.g(), slow.win);
     expectSame(fast.g(), fast.win, slow.g(), slow.win);
     EXPECT_EQ(fast.win.messages.size(), 1u);

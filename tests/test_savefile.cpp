@@ -49,7 +49,7 @@ void hire(Game& g, int32_t profession, int n) {
 // A colony with buildings of several kinds and their workers, both sexes, debts and a cemetery; its counters are
 // up to date, so opening it recounts nothing new.
 void craft(Game& g) {
-    g.MNewClick();
+    g.apply({Act::NewGame});
     const int32_t field = put(g, ckPol, 2);
     put(g, ckPol);
     put(g, ckHoom);
@@ -82,14 +82,14 @@ void craft(Game& g) {
 
 std::vector<uint8_t> save(Fixture& f) {
     f.win.dialogAnswers.push_back("game.zrv");
-    f.g().MSaveClick();
+    f.g().apply({Act::Save});
     return f.win.files.at("game.zrv");
 }
 
 void open(Fixture& f, const std::vector<uint8_t>& bytes) {
     f.win.files["open.zrv"] = bytes;
     f.win.dialogAnswers.push_back("open.zrv");
-    f.g().MOpenClick();
+    f.g().apply({Act::Open});
 }
 
 bool bothSexes(const Game& g) {
@@ -155,7 +155,7 @@ TEST(SaveFile, ACraftedGameOpensToTheSameTablesAndSavesToTheSameBytes) {
 TEST(SaveFile, FieldsSitAtTheirOffsets) {
     Fixture f(3);
     Game& g = f.g();
-    g.MNewClick();
+    g.apply({Act::NewGame});
     put(g, ckPol, 1);
     put(g, ckRybackay);
     put(g, ckHoom);
@@ -298,7 +298,7 @@ TEST(OpenFile, DamagedFilesAreRefusedAndTheGameIsUntouched) {
         EXPECT_FALSE(decodeColony(bad).has_value());
 
         Fixture f(11);
-        f.g().MNewClick();
+        f.g().apply({Act::NewGame});
         put(f.g(), ckPol);
         f.win.messages.clear();
         const auto before = std::make_unique<Snapshot>(f);
@@ -312,7 +312,7 @@ TEST(OpenFile, AMissingFileBeforeAnyGameLeavesPlayDisabled) {
     Fixture f;
     const auto before = std::make_unique<Snapshot>(f);
     f.win.dialogAnswers.push_back("nowhere.zrv");
-    f.g().MOpenClick();
+    f.g().apply({Act::Open});
     EXPECT_EQ(f.win.messages, std::vector<std::string>{kCannotOpen});
     before->expectSame(f);
     EXPECT_FALSE(f.win.enabled["Panel2"]);
@@ -335,10 +335,10 @@ TEST(OpenFile, AcceptsWhatAGameCanHold) {
 
 TEST(SaveFile, AFailedWriteIsReported) {
     Fixture f;
-    f.g().MNewClick();
+    f.g().apply({Act::NewGame});
     f.win.failWrites = true;
     f.win.dialogAnswers.push_back("game.zrv");
-    f.g().MSaveClick();
+    f.g().apply({Act::Save});
     EXPECT_EQ(f.win.messages, std::vector<std::string>{kCannotCreate});
     EXPECT_TRUE(f.win.files.empty());
 }
@@ -354,13 +354,13 @@ TEST(OpenFile, RefusedWhileAnActionIsUnderWaySavingStillWorks) {
     for (const auto& [name, armed, panel] : states) {
         SCOPED_TRACE(name);
         Fixture f(5);
-        f.g().MNewClick();
+        f.g().apply({Act::NewGame});
         f.g().session.armed = armed;
         f.g().session.panel = panel;
         f.win.files["other.zrv"] = other;
         f.win.dialogAnswers.push_back("other.zrv");
         const auto before = std::make_unique<Snapshot>(f);
-        f.g().MOpenClick();
+        f.g().apply({Act::Open});
         EXPECT_EQ(f.win.messages, std::vector<std::string>{kNotNow});
         EXPECT_TRUE(f.win.dialogsRun.empty());
         before->expectSame(f);
@@ -369,7 +369,7 @@ TEST(OpenFile, RefusedWhileAnActionIsUnderWaySavingStillWorks) {
 
         f.win.messages.clear();
         f.win.dialogAnswers = {"busy.zrv"};
-        f.g().MSaveClick();
+        f.g().apply({Act::Save});
         EXPECT_EQ(f.win.messages, std::vector<std::string>{kSaved});
         EXPECT_EQ(f.win.files["busy.zrv"].size(), 2000u + 21u * 25u);
     }
@@ -377,10 +377,10 @@ TEST(OpenFile, RefusedWhileAnActionIsUnderWaySavingStillWorks) {
 
 TEST(SaveFile, CancellingEitherDialogDoesNothing) {
     Fixture f(5);
-    f.g().MNewClick();
+    f.g().apply({Act::NewGame});
     const auto before = std::make_unique<Snapshot>(f);
-    f.g().MSaveClick();
-    f.g().MOpenClick();
+    f.g().apply({Act::Save});
+    f.g().apply({Act::Open});
     EXPECT_EQ(f.win.dialogsRun, (std::vector<FileDialog>{FileDialog::SD1, FileDialog::OD1}));
     EXPECT_TRUE(f.win.messages.empty());
     EXPECT_TRUE(f.win.files.empty());
@@ -391,7 +391,7 @@ TEST(OpenFile, CemeteryFlagFollowsTheFile) {
     Fixture withCemetery(7);
     craft(withCemetery.g());
     Fixture without(7);
-    without.g().MNewClick();
+    without.g().apply({Act::NewGame});
 
     Fixture f(9);
     open(f, save(withCemetery));

@@ -23,7 +23,7 @@ TColonist person(int32_t age, int32_t lifespan, int32_t profession = prPahar, in
 // A colony with a chosen list of colonists on an empty map; drift of lifespans is kept harmless by margins.
 struct Colony : Fixture {
     explicit Colony(std::vector<TColonist> people, uint32_t seed = 7) : Fixture(seed) {
-        g().MNewClick();
+        g().apply({Act::NewGame});
         for (auto& column : g().colony.map)
             for (auto& cell : column) cell.kind = ckPusto;
         g().colony.colonists.fill(TColonist{});
@@ -62,7 +62,7 @@ TEST(YearTurn, AddsTheLastComputedIncomeAndAgesBuildingsButNotCemeteries) {
     g.colony.gs.income = {1000, 10, 20, 30, 40};  // not what ComputeIncome would say
     g.colony.gs.stock = {50000, 100, 100, 100, 100};
     g.colony.gs.nZakroma = 10;
-    g.BHodClick();
+    g.apply({Act::EndYear});
     EXPECT_EQ(g.colony.gs.year, 1);
     EXPECT_EQ(g.colony.gs.stock, (Resources{51000, 110, 120, 130, 140}));
     EXPECT_EQ(g.colony.buildings[house].age, 1);
@@ -76,7 +76,7 @@ TEST(YearTurn, EveryBuildingDueCollapsesIncludingTheFirst) {
     c.put(ckHoom, 1, 0);
     c.put(ckSchkola, 2, 0, 0, 1);
     c.put(ckZakroma, 3, 0);
-    g.BHodClick();
+    g.apply({Act::EndYear});
     ASSERT_EQ(g.colony.buildingCount, 2);
     EXPECT_EQ(g.colony.buildings[0].kind, ckHoom);
     EXPECT_EQ(g.colony.buildings[1].kind, ckZakroma);
@@ -90,7 +90,7 @@ TEST(YearTurn, EveryBuildingDueCollapsesIncludingTheFirst) {
 TEST(YearTurn, AgeingAndLifeExpectancy) {
     Colony c({person(10, 70), person(20, 100), person(30, 90)});
     Game& g = c.g();
-    g.BHodClick();
+    g.apply({Act::EndYear});
     EXPECT_EQ(g.colony.colonists[0].age, 11);
     EXPECT_EQ(g.colony.colonists[2].age, 31);
     // drift moves one lifespan down and one up by one: the extremes are 70±1 and 100±1
@@ -101,7 +101,7 @@ TEST(YearTurn, AgeingAndLifeExpectancy) {
 TEST(YearTurn, NeighboursDueToDieBothDieAndTheFirstDeathPutsUpACemetery) {
     Colony c({person(30, 90), person(80, 50), person(80, 50), person(30, 90)});
     Game& g = c.g();
-    g.BHodClick();
+    g.apply({Act::EndYear});
     EXPECT_EQ(g.colony.gs.population, 2);
     EXPECT_EQ(g.colony.gs.died, 2);
     EXPECT_TRUE(g.colony.cemeteryBuilt);
@@ -110,7 +110,7 @@ TEST(YearTurn, NeighboursDueToDieBothDieAndTheFirstDeathPutsUpACemetery) {
     EXPECT_EQ(g.colony.buildings[0].lifetime, 10000);
     EXPECT_EQ(c.win["LKill"], "Умерло    2");
     g.colony.colonists[0].age = 200;
-    g.BHodClick();
+    g.apply({Act::EndYear});
     EXPECT_EQ(c.count(ckMogila), 1);  // one cemetery a game
 }
 
@@ -119,12 +119,12 @@ TEST(YearTurn, NoRoomForACemeteryEndsTheDeathStep) {
     Game& g = c.g();
     for (auto& column : g.colony.map)
         for (auto& cell : column) cell.kind = ckGory;
-    g.BHodClick();
+    g.apply({Act::EndYear});
     EXPECT_TRUE(g.colony.cemeteryBuilt);
     EXPECT_EQ(g.colony.buildingCount, 0);
     EXPECT_EQ(g.colony.gs.died, 1);
     EXPECT_EQ(g.colony.gs.population, 2);  // the second due colonist lives until next year
-    g.BHodClick();
+    g.apply({Act::EndYear});
     EXPECT_EQ(g.colony.gs.died, 1);
     EXPECT_EQ(g.colony.gs.population, 1);
 }
@@ -132,7 +132,7 @@ TEST(YearTurn, NoRoomForACemeteryEndsTheDeathStep) {
 TEST(YearTurn, TradesAtSixteenButNotForTheHomeless) {
     Colony c({person(15, 90, prRebenok), person(15, 90, prBomj), person(14, 90, prRebenok), person(30, 90)});
     Game& g = c.g();
-    g.BHodClick();
+    g.apply({Act::EndYear});
     EXPECT_GE(g.colony.colonists[0].profession, prPahar);
     EXPECT_LE(g.colony.colonists[0].profession, prOhotnik);
     EXPECT_EQ(g.colony.colonists[1].profession, prBomj);
@@ -149,7 +149,7 @@ TEST(YearTurn, StocksAreClampedAndTheScoreComesFromThem) {
     c.put(ckZakroma, 0, 0);
     g.colony.gs.stock = {15000, -50, 1000, 90, 30};
     g.colony.gs.income = {0, 0, 0, 0, 0};
-    g.BHodClick();
+    g.apply({Act::EndYear});
     EXPECT_EQ(g.colony.gs.stock, (Resources{15000, 0, 1000, 90, 30}));
     EXPECT_EQ(g.colony.gs.score, 150 + 10 * 4 + 0 + 20 + 3 + 2);
 }
@@ -160,7 +160,7 @@ TEST(YearTurn, HomelessLowerTheScoreAndCanMakeItNegative) {
     Game& g = c.g();
     g.colony.gs.stock = {0, 0, 0, 0, 0};
     g.colony.gs.income = {};
-    g.BHodClick();
+    g.apply({Act::EndYear});
     // homeless were counted before this year's births: each costs 15 points and brings 4
     EXPECT_EQ(g.colony.gs.score, g.colony.gs.population * 4 - 10 * 15);
     EXPECT_LT(g.colony.gs.score, 0);
@@ -173,7 +173,7 @@ TEST(YearTurn, GranariesCapTheFood) {
         for (int i = 0; i < granaries; ++i) c.put(ckZakroma, i, 0);
         g.colony.gs.stock = {70000, 0, 0, 0, 0};
         g.colony.gs.income = {};
-        g.BHodClick();
+        g.apply({Act::EndYear});
         EXPECT_EQ(g.colony.gs.stock[rsFood], 20000 * granaries);
     }
 }
@@ -185,7 +185,7 @@ TEST(YearTurn, FamineShortensEveryLifeOnceAndSaysSoOnce) {
     g.colony.gs.income = {-5000, 0, 0, 0, 0};
     int32_t before = 0;
     for (int i = 0; i < 3; ++i) before += g.colony.colonists[i].lifespan;
-    g.BHodClick();
+    g.apply({Act::EndYear});
     int32_t after = 0;
     for (int i = 0; i < 3; ++i) after += g.colony.colonists[i].lifespan;
     EXPECT_EQ(after, before - 12);  // the drift's -1 and +1 cancel out
@@ -214,7 +214,7 @@ TEST(YearTurn, BirthsNeedMoreThanOneWomanWhoIsAdultAndIdle) {
             Game& g = c.g();
             const int32_t before = g.colony.gs.population;
             g.colony.gs.stock = {100000, 0, 0, 0, 0};
-            g.BHodClick();
+            g.apply({Act::EndYear});
             ASSERT_GE(g.colony.gs.born, 0);
             ASSERT_LE(g.colony.gs.born, cs.maxBorn);
             ASSERT_EQ(g.colony.gs.population, before + g.colony.gs.born);
@@ -228,7 +228,7 @@ TEST(YearTurn, NoBirthsAtTheColonistLimit) {
     Game& g = c.g();
     g.colony.gs.stock = {100000000, 0, 0, 0, 0};
     for (int turn = 0; turn < 3; ++turn) {
-        g.BHodClick();
+        g.apply({Act::EndYear});
         ASSERT_EQ(g.colony.gs.born, 0);
         ASSERT_EQ(g.colony.gs.population, kMaxColonists - 1);
     }
@@ -242,7 +242,7 @@ TEST(YearTurn, TwoHomelessStealInStepsOfTwo) {
         g.colony.gs.stock = {10000, 10000, 10000, 10000, 10000};
         g.colony.gs.income = {240, 0, 0, 0, 0};  // what the two eat, so only theft changes the food
         c.put(ckZakroma, 0, 0);
-        g.BHodClick();
+        g.apply({Act::EndYear});
         const Resources& s = g.colony.gs.stock;
         const Resources most = {299 * 2 * 2, 199 * 2 * 2, 99 * 2 * 2, 69 * 2 * 2, 19 * 2 * 2};
         for (int r = 0; r < kResources; ++r) {
@@ -259,7 +259,7 @@ TEST(YearTurn, ExtinctionShowsTheMessageThenStartsAfresh) {
     Colony c({person(90, 50)});
     Game& g = c.g();
     g.colony.gs.year = 41;
-    g.BHodClick();
+    g.apply({Act::EndYear});
     ASSERT_EQ(c.win.messages, std::vector<std::string>{"Ваша колония ВЫМЕРЛА! :("});
     EXPECT_EQ(g.colony.gs.year, 0);
     EXPECT_EQ(g.colony.gs.population, 25);
@@ -275,7 +275,7 @@ TEST(YearTurn, AWaitingSelectionAndAnArmedPriceSurviveTheTurnsOwnPlacements) {
     g.session.pendingCost = house.cost;
     g.session.armed = Armed::Build;
     const TBuilding pending = g.session.pending;
-    g.BHodClick();
+    g.apply({Act::EndYear});
     EXPECT_EQ(c.count(ckMogila), 1);
     EXPECT_EQ(g.session.pending, pending);
     EXPECT_EQ(g.session.pendingKind, ckHoom);
@@ -334,7 +334,7 @@ TEST(Population, ADoctorsDeathCanMakeTheNextColonistDueAtOnce) {
     c.put(ckBolnica, 3, 3, 1);
     // after ageing the third is 81 with a lifespan of 82±1; the doctor's death takes one more year
     g.colony.colonists[2].lifespan = 82;
-    g.BHodClick();
+    g.apply({Act::EndYear});
     // drift may lengthen the third's life by one: then it survives; otherwise it dies after the doctor
     bool survivorIsThird = false;
     for (int32_t i = 0; i < g.colony.gs.population; ++i) survivorIsThird |= g.colony.colonists[i].age == 81;

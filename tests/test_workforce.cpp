@@ -27,7 +27,7 @@ protected:
     Game& g = f.g();
     FakeWindow& w = f.win;
 
-    void SetUp() override { g.MNewClick(); }
+    void SetUp() override { g.apply({Act::NewGame}); }
 
     // Puts a building of the kind on (x, y) and returns its index.
     int32_t build(int32_t kind, int x, int y, int32_t workers = 0, int32_t maxWorkers = 80, int32_t lifetime = 50) {
@@ -90,7 +90,7 @@ TEST_F(Workforce, HiringTakesTheFirstIdleColonistOfTheTrade) {
     const int32_t field = build(ckPol, 2, 2, 5);  // five workers, but no ploughman marked working: drifted counts
     people({person(prRybak), person(prPahar, 1), person(prPahar), person(prPahar)});
     select(field);
-    g.BPlusClick();
+    g.apply({Act::Hire});
     EXPECT_EQ(g.colony.buildings[field].workers, 6);
     EXPECT_EQ(g.colony.colonists[2].working, 1);
     EXPECT_EQ(g.colony.colonists[3].working, 0);
@@ -137,7 +137,7 @@ TEST_F(Workforce, HiringRefusals) {
         const auto buildings = g.colony.buildings;
         w.memo = {"earlier line"};
         w.text.clear();
-        g.BPlusClick();
+        g.apply({Act::Hire});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", c.message}));
         EXPECT_TRUE(g.colony.colonists == colonists);
         EXPECT_TRUE(g.colony.buildings == buildings);
@@ -150,7 +150,7 @@ TEST_F(Workforce, FiringAtZeroIsRefused) {
     people({person(prPahar, 1)});
     select(field);
     w.memo = {"earlier line"};
-    g.BMinusClick();
+    g.apply({Act::Fire});
     EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", "Больше некого увольнять..."}));
     EXPECT_EQ(g.colony.buildings[field].workers, 0);
     EXPECT_EQ(g.colony.colonists[0].working, 1);
@@ -162,7 +162,7 @@ TEST_F(Workforce, FiringTakesTheFirstWorkingColonistOfTheTrade) {
     const int32_t b = build(ckPol, 8, 8, 1);
     people({person(prLesorub, 1), person(prPahar, 1), person(prPahar, 1)});
     select(a);
-    g.BMinusClick();
+    g.apply({Act::Fire});
     EXPECT_EQ(g.colony.buildings[a].workers, 0);
     EXPECT_EQ(g.colony.buildings[b].workers, 1);
     EXPECT_EQ(g.colony.colonists[0].working, 1);
@@ -175,7 +175,7 @@ TEST_F(Workforce, FiringTakesTheFirstWorkingColonistOfTheTrade) {
     // Drifted counts: a worker with nobody marked working still leaves, and no colonist changes.
     select(b);
     g.colony.colonists[2].working = 0;
-    g.BMinusClick();
+    g.apply({Act::Fire});
     EXPECT_EQ(g.colony.buildings[b].workers, 0);
     EXPECT_EQ(g.colony.colonists[0].working, 1);
 }
@@ -186,12 +186,12 @@ TEST_F(Workforce, MastersLengthenEveryBuildingsLife) {
     const int32_t hovel = build(ckLachuga, 0, 1, 0, 0, 60);
     people({person(prMaster)});
     select(shop);
-    g.BPlusClick();
+    g.apply({Act::Hire});
     EXPECT_EQ(g.colony.buildings[shop].lifetime, 46);
     EXPECT_EQ(g.colony.buildings[grave].lifetime, 81);
     EXPECT_EQ(g.colony.buildings[hovel].lifetime, 61);
     EXPECT_EQ(w["infoSrok"], "Прослужить: 46 лет");
-    g.BMinusClick();
+    g.apply({Act::Fire});
     EXPECT_EQ(g.colony.buildings[shop].lifetime, 45);
     EXPECT_EQ(g.colony.buildings[grave].lifetime, 80);
     EXPECT_EQ(g.colony.buildings[hovel].lifetime, 60);
@@ -203,12 +203,12 @@ TEST_F(Workforce, DoctorsLengthenEveryColonistsLife) {
     people({person(prPahar, 0, 30, 1, 0, 70), person(prVrach, 0, 40, 1, 0, 90), person(prRebenok, 0, 2, 0, 0, 100)});
     const int32_t beyond = g.colony.colonists[3].lifespan;
     select(hospital);
-    g.BPlusClick();
+    g.apply({Act::Hire});
     EXPECT_EQ(g.colony.colonists[0].lifespan, 71);
     EXPECT_EQ(g.colony.colonists[1].lifespan, 91);
     EXPECT_EQ(g.colony.colonists[2].lifespan, 101);
     EXPECT_EQ(g.colony.colonists[3].lifespan, beyond) << "a record beyond the living is no colonist";
-    g.BMinusClick();
+    g.apply({Act::Fire});
     EXPECT_EQ(g.colony.colonists[0].lifespan, 70);
     EXPECT_EQ(g.colony.colonists[1].lifespan, 90);
     EXPECT_EQ(g.colony.colonists[2].lifespan, 100);
@@ -217,7 +217,7 @@ TEST_F(Workforce, DoctorsLengthenEveryColonistsLife) {
 TEST_F(Workforce, OkClosesTheDialog) {
     g.session.panel = Panel::BuildingDialog;
     w.visible["GB1"] = true;
-    g.BOkClick();
+    g.apply({Act::CloseDialog});
     EXPECT_FALSE(g.session.panel == Panel::BuildingDialog);
     EXPECT_FALSE(w.visible["GB1"]);
 }
@@ -226,7 +226,7 @@ TEST_F(Workforce, OkClosesTheDialog) {
 
 TEST_F(Workforce, CensusShowsTheColonistAndTheCounts) {
     people({person(prPahar, 1, 30, 1, 2), person(prPahar), person(prVrach), person(prRybak), person(prRebenok, 0, 3)});
-    g.BPerepisClick();
+    g.apply({Act::OpenCensus});
     EXPECT_TRUE(w.visible["Panel7"]);
     EXPECT_TRUE(g.session.panel == Panel::Census);
     EXPECT_EQ(w["LName"], "Имя:  " + std::string(MaleNames[2]));
@@ -271,7 +271,7 @@ TEST_F(Workforce, CensusRefusesWhileAnActionIsUnderWay) {
         g.session.armed = armed;
         g.session.panel = panel;
         w.memo = {"earlier line"};
-        g.BPerepisClick();
+        g.apply({Act::OpenCensus});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"Сейчас Вы не можете посмотреть перепись..."}));
         EXPECT_FALSE(w.visible["Panel7"]);
         EXPECT_EQ(g.session.panel, panel);
@@ -282,32 +282,32 @@ TEST_F(Workforce, CensusRefusesWhileAnActionIsUnderWay) {
 
 TEST_F(Workforce, ArrowsStopAtBothEnds) {
     people({person(prPahar), person(prRebenok, 0, 2), person(prBomj)});
-    g.BPerepisClick();
+    g.apply({Act::OpenCensus});
     w.text.clear();
-    g.Button1Click();
+    g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 0);
     EXPECT_TRUE(w.text.empty()) << "no refresh at the first colonist";
 
-    g.Button2Click();
-    g.Button2Click();
+    g.apply({Act::NextColonist});
+    g.apply({Act::NextColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 2);
     EXPECT_EQ(w["STNum"], "3");
     EXPECT_EQ(w["LProf"], "Профессия: БОМЖ");
     w.text.clear();
-    g.Button2Click();
+    g.apply({Act::NextColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 2);
     EXPECT_TRUE(w.text.empty()) << "no wrap-around and no refresh at the last colonist";
 
-    g.Button1Click();
+    g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
     EXPECT_EQ(w["LTrueRab"], "еще ребенок");
 }
 
 TEST_F(Workforce, FilterChoosesWhomTheArrowsStopAt) {
     people({person(prPahar), person(prOhotnik), person(prRebenok, 0, 4), person(prOhotnik), person(prPahar)});
-    g.BPerepisClick();
+    g.apply({Act::OpenCensus});
     w.text.clear();
-    g.LPaharClick("LOhotnik");
+    g.apply({Act::FilterCensus, 3});
     EXPECT_EQ(g.colony.gs.censusIndex, 0) << "the non-matching colonist stays until an arrow";
     EXPECT_TRUE(w.text.empty());
     for (int k = 0; k < 10; ++k) EXPECT_EQ(g.session.censusFilter[k], k == 3) << k;
@@ -316,25 +316,25 @@ TEST_F(Workforce, FilterChoosesWhomTheArrowsStopAt) {
         EXPECT_EQ(w.background[label], Colour::Olive) << label;
     EXPECT_EQ(w.background["LOhotnik"], Colour::Silver);
 
-    g.Button2Click();
+    g.apply({Act::NextColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
-    g.Button2Click();
+    g.apply({Act::NextColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 3);
     g.colony.colonists[3].age = 41;
-    g.Button2Click();  // no hunter ahead: the index stays, the texts are refreshed
+    g.apply({Act::NextColonist});  // no hunter ahead: the index stays, the texts are refreshed
     EXPECT_EQ(g.colony.gs.censusIndex, 3);
     EXPECT_EQ(w["STNum"], "4");
     EXPECT_EQ(w["LLet"], "Возраст: 41 лет");
 
-    g.Button1Click();
+    g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
     g.colony.colonists[1].age = 42;
-    g.Button1Click();  // none behind either
+    g.apply({Act::PreviousColonist});  // none behind either
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
     EXPECT_EQ(w["LLet"], "Возраст: 42 лет");
 
-    g.LPaharClick("LVce");
-    g.Button1Click();
+    g.apply({Act::FilterCensus, kFilterAll});
+    g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 0);
     EXPECT_EQ(w.background["LVce"], Colour::Silver);
     EXPECT_EQ(w.background["LOhotnik"], Colour::Olive);
@@ -343,23 +343,23 @@ TEST_F(Workforce, FilterChoosesWhomTheArrowsStopAt) {
 TEST_F(Workforce, IndexLeftBeyondTheLivingComesBackToTheLast) {
     people({person(prPahar), person(prLesorub), person(prRybak, 0, 50)});
     g.colony.gs.censusIndex = 7;  // deaths compacted the list under it
-    g.BPerepisClick();
+    g.apply({Act::OpenCensus});
     EXPECT_EQ(g.colony.gs.censusIndex, 2);
     EXPECT_EQ(w["STNum"], "3");
     EXPECT_EQ(w["LLet"], "Возраст: 50 лет");
 
     for (bool everybody : {true, false}) {
-        g.LPaharClick(everybody ? "LVce" : "LPybak");
+        g.apply({Act::FilterCensus, everybody ? kFilterAll : prRybak - prPahar});
         g.colony.gs.censusIndex = 9;
         w.text.clear();
-        g.Button2Click();
+        g.apply({Act::NextColonist});
         EXPECT_EQ(g.colony.gs.censusIndex, 2) << everybody;
         EXPECT_TRUE(w.text.empty());
     }
 
-    g.LPaharClick("LVce");
+    g.apply({Act::FilterCensus, kFilterAll});
     g.colony.gs.censusIndex = 9;
-    g.Button1Click();
+    g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
 
     g.colony.gs.censusIndex = -4;
@@ -377,17 +377,17 @@ TEST_F(Workforce, WithNobodyAliveTheCensusShowsAndActsOnNothing) {
     select(field);
     w.text.clear();
     w.memo.clear();
-    g.BPerepisClick();
+    g.apply({Act::OpenCensus});
     EXPECT_FALSE(w.visible["Panel7"]);
     EXPECT_FALSE(g.session.panel == Panel::Census);
     g.ShowCensus();
     EXPECT_EQ(w.text.count("LName"), 0u);
     EXPECT_EQ(w.text.count("STNum"), 0u);
-    g.Button2Click();
-    g.Button1Click();
+    g.apply({Act::NextColonist});
+    g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 0);
-    g.BPereuchitClick();
-    g.BUvolitClick();
+    g.apply({Act::Retrain});
+    g.apply({Act::Dismiss});
     EXPECT_EQ(g.colony.colonists[0].working, 1);
     EXPECT_EQ(g.colony.buildings[field].workers, 1);
     EXPECT_EQ(g.colony.gs.stock[rsFood], 10000);
@@ -396,8 +396,8 @@ TEST_F(Workforce, WithNobodyAliveTheCensusShowsAndActsOnNothing) {
 }
 
 TEST_F(Workforce, OkClosesTheCensus) {
-    g.BPerepisClick();
-    g.BitBtn1Click();
+    g.apply({Act::OpenCensus});
+    g.apply({Act::CloseCensus});
     EXPECT_FALSE(w.visible["Panel7"]);
     EXPECT_FALSE(g.session.panel == Panel::Census);
 }
@@ -429,7 +429,7 @@ TEST_F(Workforce, RetrainingRefusalsInTheirOrder) {
         g.colony.gs.stock = c.stock;
         g.colony.gs.nSchkola = c.schools;
         w.memo = {"earlier line"};
-        g.BPereuchitClick();
+        g.apply({Act::Retrain});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", c.message}));
         EXPECT_EQ(g.colony.gs.stock, c.stock);
         EXPECT_FALSE(w.visible["Panel9"]);
@@ -440,17 +440,17 @@ TEST_F(Workforce, RetrainingRefusalsInTheirOrder) {
 TEST_F(Workforce, RetrainingPaysWhenThePanelOpensAndLocksTheWindow) {
     people({person(prPahar, 1), person(prPahar), person(prSchahter)});
     richWithSchool();
-    g.BPerepisClick();
-    g.Button2Click();
+    g.apply({Act::OpenCensus});
+    g.apply({Act::NextColonist});
     const int32_t idle = g.colony.gs.idle;
 
-    g.BPereuchitClick();
+    g.apply({Act::Retrain});
     EXPECT_TRUE(w.visible["Panel9"]);
     for (const char* c : {"Panel7", "MNew", "MOpen", "MSave"}) EXPECT_FALSE(w.enabled[c]) << c;
     EXPECT_EQ(g.colony.gs.stock, (Resources{9500, 980, 990, 995, 999}));
     EXPECT_EQ(w["LFood"].rfind("9500+[", 0), 0u) << w["LFood"];
 
-    g.Button3Click("Button9");
+    g.apply({Act::ChooseTrade, 6});
     EXPECT_EQ(g.colony.colonists[1].profession, prSchahter);
     EXPECT_EQ(g.colony.colonists[1].working, 0);
     EXPECT_FALSE(w.visible["Panel9"]);
@@ -461,19 +461,17 @@ TEST_F(Workforce, RetrainingPaysWhenThePanelOpensAndLocksTheWindow) {
     EXPECT_EQ(g.colony.gs.idle, idle);
 
     // The trade he already has costs the full price all the same.
-    g.BPereuchitClick();
+    g.apply({Act::Retrain});
     EXPECT_EQ(g.colony.gs.stock, (Resources{9000, 960, 980, 990, 998}));
-    g.Button3Click("Button9");
+    g.apply({Act::ChooseTrade, 6});
     EXPECT_EQ(g.colony.colonists[1].profession, prSchahter);
 }
 
 TEST_F(Workforce, EveryButtonGivesItsTrade) {
-    const char* buttons[] = {"Button3", "Button4", "Button5", "Button6", "Button7",
-                             "Button8", "Button9", "Button10", "Button11"};
     people({person(prNahlebnik)});
-    for (int k = 0; k < 9; ++k) {
-        g.Button3Click(buttons[k]);
-        EXPECT_EQ(g.colony.colonists[0].profession, prPahar + k) << buttons[k];
+    for (int k = 0; k < kTrades; ++k) {
+        g.apply({Act::ChooseTrade, k});
+        EXPECT_EQ(g.colony.colonists[0].profession, prPahar + k) << k;
         EXPECT_EQ(w["LProf"], "Профессия: " + std::string(ProfessionNames[prPahar + k]));
     }
 }
@@ -489,7 +487,7 @@ TEST_F(Workforce, DismissalTakesOneWorkerFromEveryBuildingOfTheKind) {
     g.colony.gs.curX = 12;
     g.colony.gs.curY = 12;
     g.colony.gs.censusIndex = 1;
-    g.BUvolitClick();
+    g.apply({Act::Dismiss});
     EXPECT_EQ(g.colony.buildings[a].workers, 2);
     EXPECT_EQ(g.colony.buildings[b].workers, 1);
     EXPECT_EQ(g.colony.buildings[idleField].workers, 0);
@@ -518,7 +516,7 @@ TEST_F(Workforce, DismissingADoctorOrAMaster) {
     g.colony.gs.curY = 8;
 
     g.colony.gs.censusIndex = 0;
-    g.BUvolitClick();
+    g.apply({Act::Dismiss});
     EXPECT_EQ(g.colony.colonists[0].lifespan, 69);
     EXPECT_EQ(g.colony.colonists[1].lifespan, 79);
     EXPECT_EQ(g.colony.colonists[2].lifespan, 89);
@@ -529,7 +527,7 @@ TEST_F(Workforce, DismissingADoctorOrAMaster) {
     EXPECT_EQ(g.colony.colonists[0].working, 0);
 
     g.colony.gs.censusIndex = 1;
-    g.BUvolitClick();
+    g.apply({Act::Dismiss});
     EXPECT_EQ(g.colony.buildings[shop].workers, 0);
     EXPECT_EQ(g.colony.buildings[h1].lifetime, 71);
     EXPECT_EQ(g.colony.buildings[shop].lifetime, 44);
@@ -550,7 +548,7 @@ TEST_F(Workforce, DismissingSomeoneNotWorkingDoesNothing) {
     const auto colonists = g.colony.colonists;
     w.text.clear();
     w.memo = {"earlier line"};
-    g.BUvolitClick();
+    g.apply({Act::Dismiss});
     EXPECT_TRUE(g.colony.gs == state);
     EXPECT_TRUE(g.colony.buildings == buildings);
     EXPECT_TRUE(g.colony.colonists == colonists);
@@ -563,7 +561,7 @@ TEST_F(Workforce, RetrainingAndDismissalActOnTheLastLivingColonistWhenTheIndexIs
     people({person(prLesorub), person(prPahar, 1), person(prPahar, 1, 30, 1, 0, 70)});
     g.colony.gs.population = 2;  // the third has died; his record is still there
     g.colony.gs.censusIndex = 2;
-    g.BUvolitClick();
+    g.apply({Act::Dismiss});
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
     EXPECT_EQ(g.colony.colonists[1].working, 0);
     EXPECT_EQ(g.colony.colonists[2].working, 1);
@@ -571,8 +569,8 @@ TEST_F(Workforce, RetrainingAndDismissalActOnTheLastLivingColonistWhenTheIndexIs
 
     richWithSchool();
     g.colony.gs.censusIndex = 5;
-    g.BPereuchitClick();
-    g.Button3Click("Button11");
+    g.apply({Act::Retrain});
+    g.apply({Act::ChooseTrade, 8});
     EXPECT_EQ(g.colony.colonists[1].profession, prRybak);
     EXPECT_EQ(g.colony.colonists[2].profession, prPahar);
 }

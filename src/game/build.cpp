@@ -106,8 +106,8 @@ void Game::SayNoResources() {
     win_.memoAdd(PromptTexts[0]);
 }
 
-void Game::imHoomClick(std::string_view sender) {
-    const CatalogueRow* row = catalogueByButton(sender);
+void Game::selectKind(int32_t kind) {
+    const CatalogueRow* row = catalogueByKind(kind);
     if (!row) return;
     // Another kind may replace a selected one.
     if (session.busy() && session.armed != Armed::Build) {
@@ -137,20 +137,20 @@ void Game::imHoomClick(std::string_view sender) {
 
 // ---- the map click ----
 
-void Game::imPoleClick() {
+void Game::clickCell() {
     if (session.panel != Panel::None) return;
     if (!onMap(colony.gs.hoverX, colony.gs.hoverY)) return;  // no cell under the pointer
     colony.gs.curX = colony.gs.hoverX;
     colony.gs.curY = colony.gs.hoverY;
     switch (session.armed) {
         case Armed::None: cellReport(); break;
-        case Armed::Build: buildModeClick(); break;
+        case Armed::Build: placeSelected(); break;
         case Armed::Demolish: demolishBranch(); break;
         case Armed::Fortify: fortifyBranch(); break;
     }
 }
 
-void Game::buildModeClick() {
+void Game::placeSelected() {
     const CatalogueRow* row = catalogueByKind(session.pendingKind);
     if (!row) return;
     // A full list cannot take another building, whatever the cell shows.
@@ -163,9 +163,9 @@ void Game::buildModeClick() {
     switch (row->rule) {
         case PlaceRule::None: break;
         case PlaceRule::Neighbour:
-            allowed = sidesHave(colony.map, x, y, row->a, false) || sidesHave(colony.map, x, y, row->b, false);
+            allowed = sidesHave(colony.map, x, y, row->near, false) || sidesHave(colony.map, x, y, row->orNear, false);
             break;
-        case PlaceRule::LeftOrRight: allowed = sidesHave(colony.map, x, y, row->a, true); break;
+        case PlaceRule::LeftOrRight: allowed = sidesHave(colony.map, x, y, row->near, true); break;
         case PlaceRule::PopulationOver:
         case PlaceRule::TownCentre: allowed = colony.gs.population > row->threshold; break;
     }
@@ -199,7 +199,7 @@ void Game::buildModeClick() {
 
 // ---- demolition, fortification, cancel ----
 
-void Game::imPustoClick() {
+void Game::armDemolish() {
     if (session.busy()) {
         sayBusy();
         return;
@@ -209,7 +209,7 @@ void Game::imPustoClick() {
     session.armed = Armed::Demolish;
 }
 
-void Game::imUkrepitClick() {
+void Game::armFortify() {
     if (session.busy()) {
         sayBusy();
         return;
@@ -225,7 +225,7 @@ void Game::imUkrepitClick() {
     win_.memoAdd(kFortifyPrompt);
 }
 
-void Game::imOtmenaClick() {
+void Game::cancel() {
     if (session.panel == Panel::Census || session.armed == Armed::None) return;
     session.armed = Armed::None;
     win_.memoClear();
@@ -234,7 +234,7 @@ void Game::imOtmenaClick() {
 
 void Game::demolishBranch() {
     if (buildingOn(curCell(), colony.buildings, colony.buildingCount)) {
-        RemoveBuilding();
+        removeCurrentBuilding();
         session.armed = Armed::None;
     } else {
         win_.memoClear();
@@ -288,8 +288,8 @@ void Game::cellReport() {
 
 // ---- removal ----
 
-void Game::RemoveBuilding() {
-    if (removeBuilding()) {
+void Game::removeCurrentBuilding() {
+    if (takeDown()) {
         CountWorkforce();
         CountProfessions();
     }
@@ -297,7 +297,7 @@ void Game::RemoveBuilding() {
     ShowStatus();
 }
 
-bool Game::removeBuilding() {
+bool Game::takeDown() {
     if (!onMap(colony.gs.curX, colony.gs.curY)) return false;
     TCell& cell = curCell();
     if (cell.kind < ckMogila) return false;  // terrain holds no building
@@ -313,7 +313,7 @@ bool Game::removeBuilding() {
             if (colony.buildings[i].kind == ckHoom) colony.buildings[i].places = sub(colony.buildings[i].places, kCentreHousePlaces);
 
     if (b.workers != 0) {
-        const int32_t profession = WorkplaceProfession(b.kind);
+        const int32_t profession = tradeOfWorkplace(b.kind);
         const int32_t population = std::clamp(colony.gs.population, 0, kMaxColonists);
         int32_t released = 0;
         for (int32_t i = 0; i < population; ++i) {

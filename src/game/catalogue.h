@@ -18,7 +18,6 @@ enum class PlaceRule {
 
 struct CatalogueRow {
     TCellKind kind;
-    std::string_view button;  // objectName of the building button
     Resources cost;
     int32_t places;
     int32_t lifetime;
@@ -26,7 +25,7 @@ struct CatalogueRow {
     Resources income;
     std::string_view prompt;
     PlaceRule rule;
-    int32_t a, b;            // neighbour kinds for Neighbour / LeftOrRight (-1 unused)
+    int32_t near, orNear;    // the neighbour kinds for Neighbour and LeftOrRight, -1 for none
     int32_t threshold;       // population for PopulationOver / TownCentre
     std::string_view refusal;
     std::string_view success;
@@ -38,14 +37,12 @@ struct CatalogueRow {
 // Kinds ckHoom..ckGorcentr in kind order.
 extern const std::array<CatalogueRow, 13> Catalogue;
 
-// nullptr for a name that is no building button.
-const CatalogueRow* catalogueByButton(std::string_view button);
 // nullptr for a kind outside ckHoom..ckGorcentr.
 const CatalogueRow* catalogueByKind(int32_t kind);
 
 // The one mapping between a building kind and the trade that works in it; -1 where none does.
-int32_t WorkplaceProfession(int32_t kind);
-int32_t workplaceKind(int32_t profession);
+int32_t tradeOfWorkplace(int32_t kind);
+int32_t workplaceOfTrade(int32_t profession);
 
 // "ЛАЧУГА. Это хорошо! :)" for a hovel, the catalogue's name for a building, empty otherwise.
 std::string_view removalName(int32_t kind);

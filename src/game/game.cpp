@@ -21,6 +21,33 @@ int32_t Game::Rnd(int32_t n) {
     return static_cast<int32_t>(session.rng.next() % static_cast<uint32_t>(n));
 }
 
+void Game::apply(Move move) {
+    switch (move.act) {
+        case Act::NewGame: newGame(); break;
+        case Act::Open: open(); break;
+        case Act::Save: save(); break;
+        case Act::SelectKind: selectKind(move.arg); break;
+        case Act::ChooseCell: clickCell(); break;
+        case Act::ArmDemolish: armDemolish(); break;
+        case Act::ArmFortify: armFortify(); break;
+        case Act::Cancel: cancel(); break;
+        case Act::EndYear: endYear(); break;
+        case Act::Hire: hire(); break;
+        case Act::Fire: fire(); break;
+        case Act::CloseDialog: closeDialog(); break;
+        case Act::OpenCensus: openCensus(); break;
+        case Act::PreviousColonist: previousColonist(); break;
+        case Act::NextColonist: nextColonist(); break;
+        case Act::FilterCensus: filterCensus(move.arg); break;
+        case Act::CloseCensus: closeCensus(); break;
+        case Act::Retrain: retrain(); break;
+        case Act::ChooseTrade: chooseTrade(move.arg); break;
+        case Act::Dismiss: dismiss(); break;
+        case Act::ShowHelp: showHelp(); break;
+        case Act::CloseHelp: closeHelp(); break;
+    }
+}
+
 // A new colony with the pointer's cell kept, and nothing armed or open but the retraining choice and the help.
 void Game::ResetGame() {
     const int32_t hoverX = colony.gs.hoverX, hoverY = colony.gs.hoverY;
@@ -35,7 +62,7 @@ void Game::ResetGame() {
     session.panel = Panel::None;
 }
 
-void Game::FormCreate() {
+void Game::start() {
     win_.setText("LGod", "Зарвель 2");
     DrawGrid();
     ResetGame();
@@ -51,14 +78,14 @@ void nextSunFrame(Window& win, std::string_view sun, int32_t& phase) {
 }
 }  // namespace
 
-void Game::TimerSolTimer() { nextSunFrame(win_, "imSol", session.sunPhase); }
-void Game::TimerSol_2Timer() { nextSunFrame(win_, "imSol_2", session.sunPhase_2); }
+void Game::turnSun() { nextSunFrame(win_, "imSol", session.sunPhase); }
+void Game::turnSecondSun() { nextSunFrame(win_, "imSol_2", session.sunPhase_2); }
 
-void Game::NHelpClick() {
+void Game::showHelp() {
     session.helpShown = true;
     win_.setVisible("PHelp", true);
 }
-void Game::BitBtn2Click() {
+void Game::closeHelp() {
     session.helpShown = false;
     win_.setVisible("PHelp", false);
 }
@@ -96,7 +123,7 @@ void Game::enablePlay() {
     win_.setEnabled("BHod", true);
 }
 
-void Game::MNewClick() {
+void Game::newGame() {
     enablePlay();
     ResetGame();
     colony.gs.year = 0;

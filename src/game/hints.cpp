@@ -129,6 +129,12 @@ const std::string_view* findHint(const std::array<Hint, N>& table, std::string_v
     return it == table.end() ? nullptr : &it->second;
 }
 
+// The main window's hints, then the building dialog's; nullptr for a control without one.
+const std::string_view* hintOf(std::string_view control) {
+    if (const std::string_view* hint = findHint(kMainHints, control)) return hint;
+    return findHint(kDialogHints, control);
+}
+
 // Five numbers in resource order, joined by "-".
 std::string joined(const Resources& r) {
     std::string s;
@@ -148,7 +154,7 @@ int32_t cellUnder(int pixel) { return std::clamp((pixel - 1) / kCellPitch, 0, kM
 
 }  // namespace
 
-void Game::imPoleMouseMove(int x, int y) {
+void Game::pointAtMap(int x, int y) {
     colony.gs.hoverX = cellUnder(x);
     colony.gs.hoverY = cellUnder(y);
     const TCell& cell = colony.map[colony.gs.hoverX][colony.gs.hoverY];
@@ -169,21 +175,20 @@ void Game::imPoleMouseMove(int x, int y) {
     win_.setText("LText", line);
 }
 
-void Game::imHoomMouseMove(std::string_view sender) {
+void Game::pointAtBuildButton(int32_t kind) {
     win_.setText("LText2", "");
-    if (const CatalogueRow* row = catalogueByButton(sender))
-        win_.setText("LText", buildingHint(*row));
-    else if (const std::string_view* hint = findHint(kMainHints, sender))
-        win_.setText("LText", *hint);
+    if (const CatalogueRow* row = catalogueByKind(kind)) win_.setText("LText", buildingHint(*row));
 }
 
-void Game::BPlusMouseMove(std::string_view sender) {
+void Game::pointAt(std::string_view control) {
     win_.setText("LText2", "");
-    if (const std::string_view* hint = findHint(kDialogHints, sender)) win_.setText("LText", *hint);
+    if (const std::string_view* hint = hintOf(control)) win_.setText("LText", *hint);
 }
 
-void Game::LPaharMouseMove(std::string_view) { win_.setText("LText", kCensusHint); }
+bool Game::hasHint(std::string_view control) { return hintOf(control) != nullptr; }
 
-void Game::imOtmenaMouseMove(std::string_view) { win_.setText("LText", kCancelHint); }
+void Game::pointAtCensusFilter() { win_.setText("LText", kCensusHint); }
+
+void Game::pointAtCancel() { win_.setText("LText", kCancelHint); }
 
 }  // namespace zarvel

@@ -147,7 +147,7 @@ std::optional<Colony> decodeColony(std::span<const uint8_t> bytes) {
     return s;
 }
 
-void Game::MSaveClick() {
+void Game::save() {
     const auto path = win_.runFileDialog(FileDialog::SD1);
     if (!path) return;
     if (!win_.writeFile(*path, encodeColony(colony))) {
@@ -157,7 +157,7 @@ void Game::MSaveClick() {
     win_.showMessage("Игра удачно сохранена! :)");
 }
 
-void Game::MOpenClick() {
+void Game::open() {
     if (session.busy()) {
         win_.showMessage("Сейчас Вы не можете открыть игру!");
         return;

@@ -84,7 +84,7 @@ bool Game::placeOnRandomCell(const TBuilding& templ, bool groundLeft) {
     return false;
 }
 
-void Game::BHodClick() {
+void Game::endYear() {
     win_.memoClear();
     colony.gs.born = 0;
     colony.gs.died = 0;
@@ -151,7 +151,7 @@ void Game::BHodClick() {
 
     if (colony.gs.population <= 0) {
         win_.showMessage("Ваша колония ВЫМЕРЛА! :(");
-        MNewClick();
+        newGame();
     }
 }
 
@@ -164,7 +164,7 @@ void Game::collapse() {
             removed = true;
             colony.gs.curX = colony.buildings[i].x;
             colony.gs.curY = colony.buildings[i].y;
-            released |= removeBuilding();
+            released |= takeDown();
             i = 0;
         } else {
             ++i;
@@ -288,7 +288,7 @@ bool Game::loseWork(const TColonist& c, const KindIndex& index, Losses& losses) 
         takeOneFromEvery(ckMasterskay);
         return false;
     }
-    const int32_t kind = workplaceKind(c.profession);
+    const int32_t kind = workplaceOfTrade(c.profession);
     if (kind < 0) return false;
     index.forEach(kind, [&](int32_t b) {
         if (colony.buildings[static_cast<size_t>(b)].workers > 0) losses.lostWorker.set(static_cast<size_t>(b));

@@ -17,22 +17,12 @@ constexpr std::array<std::string_view, 10> kFilterLabels = {"LPahar",  "LLesorub
 constexpr std::array<std::string_view, kTrades> kTradeCounts = {"Пахарей ",  "Лесорубов ", "Камнетесов ",
                                                                 "Охотников ", "Мастеров ",  "Врачей ",
                                                                 "Шахтеров ",  "Рабочих ",   "Рыбаков "};
-// Button3..Button11 of the retraining panel, in trade order.
-constexpr std::array<std::string_view, kTrades> kTradeButtons = {"Button3", "Button4", "Button5", "Button6", "Button7",
-                                                                 "Button8", "Button9", "Button10", "Button11"};
 constexpr std::array<std::string_view, kResources> kIncomeLabels = {"infoFood", "infoDerevo", "infoKamen",
                                                                     "infoSchkura", "infoJelezo"};
 constexpr std::array<std::string_view, kResources> kIncomeTexts = {" Еды   ", " Древесины   ", " Камней   ",
                                                                    " Шкур   ", " Железа   "};
 constexpr Resources kRetrainPrice = {500, 20, 10, 5, 1};
 constexpr std::array<std::string_view, 3> kGameMenu = {"MNew", "MOpen", "MSave"};
-
-template <size_t N>
-int indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
-    for (size_t i = 0; i < N; ++i)
-        if (names[i] == name) return static_cast<int>(i);
-    return -1;
-}
 
 }  // namespace
 
@@ -58,7 +48,7 @@ void Game::ShowBuildingDialog() {
         win_.setText(kIncomeLabels[r], std::string(kIncomeTexts[r]) + num(b.income[r]));
 }
 
-void Game::BPlusClick() {
+void Game::hire() {
     if (colony.gs.idle < 1) {
         win_.memoAdd("В нашей колонии больше нет людей, которых Вы моглибы послать на работу! :(");
         return;
@@ -69,7 +59,7 @@ void Game::BPlusClick() {
         win_.memoAdd("Здесь все рабочие места заняты!");
         return;
     }
-    const int32_t p = WorkplaceProfession(curCell().kind);
+    const int32_t p = tradeOfWorkplace(curCell().kind);
     if (p >= 0) {
         TColonist* hired = nullptr;
         for (int32_t i = 0; i < colony.gs.population && !hired; ++i)
@@ -88,14 +78,14 @@ void Game::BPlusClick() {
     ShowBuildingDialog();
 }
 
-void Game::BMinusClick() {
+void Game::fire() {
     TBuilding& b = shownBuilding();
     // Never below zero, even for a count an opened file left negative.
     if (b.workers <= 0) {
         win_.memoAdd("Больше некого увольнять...");
         return;
     }
-    const int32_t p = WorkplaceProfession(curCell().kind);
+    const int32_t p = tradeOfWorkplace(curCell().kind);
     if (p >= 0) {
         for (int32_t i = 0; i < colony.gs.population; ++i)
             if (colony.colonists[i].working != 0 && colony.colonists[i].profession == p) {
@@ -111,7 +101,7 @@ void Game::BMinusClick() {
     ShowBuildingDialog();
 }
 
-void Game::BOkClick() {
+void Game::closeDialog() {
     win_.setVisible("GB1", false);
     if (session.panel == Panel::BuildingDialog) session.panel = Panel::None;
 }
@@ -134,7 +124,7 @@ bool Game::censusShows(int32_t i) const {
     return p >= prPahar && p <= prRybak && session.censusFilter[static_cast<size_t>(p - prPahar)];
 }
 
-void Game::BPerepisClick() {
+void Game::openCensus() {
     if (colony.gs.population <= 0) return;
     if (session.busy() && session.panel != Panel::Census) {
         win_.memoClear();
@@ -158,7 +148,7 @@ void Game::ShowCensus() {
     win_.setText("STNum", num(colony.gs.censusIndex + 1));
 }
 
-void Game::Button2Click() {
+void Game::nextColonist() {
     clampCensusIndex();
     if (colony.gs.censusIndex >= colony.gs.population - 1) return;
     if (session.censusFilter[kFilterAll]) {
@@ -173,7 +163,7 @@ void Game::Button2Click() {
     ShowCensus();
 }
 
-void Game::Button1Click() {
+void Game::previousColonist() {
     clampCensusIndex();
     if (colony.gs.censusIndex <= 0) return;
     if (session.censusFilter[kFilterAll]) {
@@ -188,23 +178,22 @@ void Game::Button1Click() {
     ShowCensus();
 }
 
-void Game::LPaharClick(std::string_view sender) {
-    const int flag = indexOf(kFilterLabels, sender);
-    if (flag < 0) return;
+void Game::filterCensus(int32_t flag) {
+    if (flag < 0 || flag > kFilterAll) return;
     for (int k = 0; k < 10; ++k) {
         session.censusFilter[k] = k == flag;
         win_.setBackground(kFilterLabels[k], k == flag ? Colour::Silver : Colour::Olive);
     }
 }
 
-void Game::BitBtn1Click() {
+void Game::closeCensus() {
     win_.setVisible("Panel7", false);
     if (session.panel == Panel::Census) session.panel = Panel::None;
 }
 
 // ---- retraining and dismissal ----
 
-void Game::BPereuchitClick() {
+void Game::retrain() {
     if (!clampCensusIndex()) return;
     const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     for (int r = 0; r < kResources; ++r)
@@ -236,9 +225,8 @@ void Game::BPereuchitClick() {
     ShowStatus();
 }
 
-void Game::Button3Click(std::string_view sender) {
-    const int trade = indexOf(kTradeButtons, sender);
-    if (trade < 0) return;
+void Game::chooseTrade(int32_t trade) {
+    if (trade < 0 || trade >= kTrades) return;
     if (clampCensusIndex()) colony.colonists[static_cast<size_t>(colony.gs.censusIndex)].profession = prPahar + trade;
     session.choosingTrade = false;
     win_.setVisible("Panel9", false);
@@ -252,7 +240,7 @@ void Game::Button3Click(std::string_view sender) {
     ShowCensus();
 }
 
-void Game::BUvolitClick() {
+void Game::dismiss() {
     if (!clampCensusIndex()) return;
     TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     if (c.working == 0) return;
@@ -262,7 +250,7 @@ void Game::BUvolitClick() {
     } else if (c.profession == prMaster) {
         addToLifetimes(-1);
         takeWorkerFromEach(ckMasterskay, false);
-    } else if (const int32_t kind = workplaceKind(c.profession); kind >= 0) {
+    } else if (const int32_t kind = workplaceOfTrade(c.profession); kind >= 0) {
         takeWorkerFromEach(kind, true);
     }
     c.working = 0;

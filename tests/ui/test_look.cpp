@@ -129,7 +129,7 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
 
     // The dialog of every building that takes workers, from the far corner of the map.
     for (const CatalogueRow& row : Catalogue) {
-        if (WorkplaceProfession(row.kind) < 0) continue;
+        if (tradeOfWorkplace(row.kind) < 0) continue;
         const QPoint from = cellOfKind(row.kind);
         TCell& corner = g().colony.map[14][14];
         corner = g().colony.map[from.x()][from.y()];

@@ -32,10 +32,10 @@ struct Opened {
     FakeWindow win;
     Game game{win, 1};
     explicit Opened(const std::vector<uint8_t>& bytes) {
-        game.FormCreate();
+        game.start();
         win.files["f"] = bytes;
         win.dialogAnswers = {std::string("f")};
-        game.MOpenClick();
+        game.apply({Act::Open});
     }
 };
 

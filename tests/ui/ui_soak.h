@@ -337,10 +337,10 @@ private:
 
         FakeWindow other;
         Game copy(other, 1);
-        copy.FormCreate();
+        copy.start();
         other.files[saveFile_.toStdString()] = saved;
         other.dialogAnswers = {saveFile_.toStdString()};
-        copy.MOpenClick();
+        copy.apply({Act::Open});
         if (!sameSave(g, copy)) failure_ += "a save opened again differs; ";
 
         const bool busy = g.session.busy();
