@@ -95,7 +95,7 @@ inline void year(Game& g, Window& win) {
         TColonist& c = g.colony.colonists[i];
         if (c.age == 16 && c.profession != prBomj) {
             c.profession = g.Rnd(4) + prPahar;
-            win.memoAdd("У нас новый: " + std::string(ProfessionNames[static_cast<size_t>(c.profession)]));
+            win.memoAdd("У нас новый: " + std::string(texts().professionNames[static_cast<size_t>(c.profession)]));
         }
     }
     g.CountProfessions();

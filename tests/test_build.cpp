@@ -625,7 +625,7 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
         EXPECT_TRUE(s.game.session.panel == Panel::BuildingDialog);
         EXPECT_TRUE(s.win.visible["GB1"]);
         EXPECT_TRUE(s.win.visible["Panel5"]);
-        const std::string header(catalogueByKind(kind)->header);
+        const std::string header(kindTexts(*catalogueByKind(kind)).header);
         EXPECT_EQ(s.win["GB1"], header + "3:5)");
         if (kind == ckBolnica)
             EXPECT_EQ(s.win.memo, (Lines{"Больница служит для увеличения продолжительности жизни наших колонистов!",

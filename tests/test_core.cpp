@@ -60,13 +60,13 @@ TEST(GameState, FieldsInFileOrder) {
 }
 
 TEST(Texts, TablesHoldTheirEntries) {
-    EXPECT_EQ(MaleNames[0], "Бандобрас");
-    EXPECT_EQ(MaleNames[35], "Трандуил");
-    EXPECT_EQ(FemaleNames[16], "Селестина");
-    EXPECT_EQ(CellKindNames[ckLes], "Лес");
-    EXPECT_EQ(CellKindNames[ckGorcentr], "Городской центр");
-    EXPECT_EQ(ProfessionNames[prBomj], "БОМЖ");
-    EXPECT_EQ(ProfessionNames[prRybak], "Рыбак");
+    EXPECT_EQ(texts().maleNames[0], "Бандобрас");
+    EXPECT_EQ(texts().maleNames[35], "Трандуил");
+    EXPECT_EQ(texts().femaleNames[16], "Селестина");
+    EXPECT_EQ(texts().cellKindNames[ckLes], "Лес");
+    EXPECT_EQ(texts().cellKindNames[ckGorcentr], "Городской центр");
+    EXPECT_EQ(texts().professionNames[prBomj], "БОМЖ");
+    EXPECT_EQ(texts().professionNames[prRybak], "Рыбак");
     TColonist woman;
     woman.male = 0;
     woman.name = 16;
@@ -275,8 +275,8 @@ TEST(Income, ProductionByWorkersOnTheCurrentCell) {
         Game& g = f.g();
         const int32_t b = put(g, c.kind, 5, 5, c.workers);
         g.ComputeIncome();
-        EXPECT_EQ(g.colony.buildings[b].income, c.income) << CellKindNames[c.kind];
-        EXPECT_EQ(g.colony.gs.income, c.income) << CellKindNames[c.kind];
+        EXPECT_EQ(g.colony.buildings[b].income, c.income) << texts().cellKindNames[c.kind];
+        EXPECT_EQ(g.colony.gs.income, c.income) << texts().cellKindNames[c.kind];
     }
 }
 

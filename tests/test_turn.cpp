@@ -137,7 +137,7 @@ TEST(YearTurn, TradesAtSixteenButNotForTheHomeless) {
     EXPECT_LE(g.colony.colonists[0].profession, prOhotnik);
     EXPECT_EQ(g.colony.colonists[1].profession, prBomj);
     EXPECT_EQ(g.colony.colonists[2].profession, prRebenok);
-    const std::string line = "У нас новый: " + std::string(ProfessionNames[g.colony.colonists[0].profession]);
+    const std::string line = "У нас новый: " + std::string(texts().professionNames[g.colony.colonists[0].profession]);
     EXPECT_EQ(std::count(c.win.memo.begin(), c.win.memo.end(), line), 1);
     EXPECT_EQ(g.colony.gs.children, 1);
     EXPECT_EQ(g.colony.gs.homeless, 1);

@@ -229,7 +229,7 @@ TEST_F(Workforce, CensusShowsTheColonistAndTheCounts) {
     g.apply({Act::OpenCensus});
     EXPECT_TRUE(w.visible["Panel7"]);
     EXPECT_TRUE(g.session.panel == Panel::Census);
-    EXPECT_EQ(w["LName"], "Имя:  " + std::string(MaleNames[2]));
+    EXPECT_EQ(w["LName"], "Имя:  " + std::string(texts().maleNames[2]));
     EXPECT_EQ(w["LLet"], "Возраст: 30 лет");
     EXPECT_EQ(w["LProf"], "Профессия: Пахарь");
     EXPECT_EQ(w["LTrueRab"], "Трудится! :)");
@@ -251,8 +251,8 @@ TEST_F(Workforce, CensusWorkLineAndNames) {
         std::string_view name;
     };
     const Case cases[] = {
-        {15, 1, 1, "еще ребенок", MaleNames[5]},   {16, 1, 0, "Трудится! :)", FemaleNames[5]},
-        {16, 0, 2, "Нахлебник! :(", FemaleNames[5]}, {40, 0, 1, "Нахлебник! :(", MaleNames[5]},
+        {15, 1, 1, "еще ребенок", texts().maleNames[5]},   {16, 1, 0, "Трудится! :)", texts().femaleNames[5]},
+        {16, 0, 2, "Нахлебник! :(", texts().femaleNames[5]}, {40, 0, 1, "Нахлебник! :(", texts().maleNames[5]},
     };
     for (const Case& c : cases) {
         people({person(prPahar, c.working, c.age, c.male, 5)});
@@ -472,7 +472,7 @@ TEST_F(Workforce, EveryButtonGivesItsTrade) {
     for (int k = 0; k < kTrades; ++k) {
         g.apply({Act::ChooseTrade, k});
         EXPECT_EQ(g.colony.colonists[0].profession, prPahar + k) << k;
-        EXPECT_EQ(w["LProf"], "Профессия: " + std::string(ProfessionNames[prPahar + k]));
+        EXPECT_EQ(w["LProf"], "Профессия: " + std::string(texts().professionNames[prPahar + k]));
     }
 }
 

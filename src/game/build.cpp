@@ -9,58 +9,26 @@
 namespace zarvel {
 
 namespace {
-constexpr std::string_view kBusy = "Сначало закончите начатое действие или отмените его...";
-constexpr std::string_view kCannotBuild = "Здесь нельзя строить!";
-constexpr std::string_view kOnlyOneCentre = "Городской центр может быть только один!";
-constexpr std::string_view kDemolishPrompt = "Теперь щелкните по сооружению, которое Вы хотите разрушить!";
-constexpr std::string_view kCannotDemolish = "Здесь мы ничего не можем разрушить!";
-constexpr std::string_view kFortifyPrompt = "Теперь щелкните по сооружению, которое Вы хотите укрепить!";
-constexpr std::string_view kCannotFortify = "Здесь мы ничего не можем укрепить!";
-constexpr std::string_view kFortified = "Постройка была удачно укреплена! :)";
-constexpr std::string_view kNotEnough = "У нас недостаточно ресурсов! :(";
-constexpr std::string_view kRemoved = "Разрушена постройка: ";
-
 // Arming needs 250 iron, but only 200 is taken.
 constexpr Resources kFortifyNeeds = {10000, 3000, 2000, 500, 250};
 constexpr Resources kFortifyPrice = {10000, 3000, 2000, 500, 200};
 constexpr int32_t kFortifyYears = 30;
 constexpr int32_t kCentreHousePlaces = 10;
 
-// What the memo says about terrain, cemeteries and hovels, by kind ckPusto..ckLachuga.
-constexpr std::array<std::string_view, 6> kGroundReports = {
-    "Здесть пока ничего нет.",
-    "Здесь находятся горы, источник камня и железа.",
-    "Лес дает нам древисину, шкуры и еду!",
-    "Озеро - это прекрасное место для отдыха... и рыбки наловить можно!",
-    "Кладбище - пристанище мертвых! Без него, ну никак нельзя.",
-    "Лачуги сооружают себе БОМЖи не спрашивая никого можно или нет! И нет надежды их выгнать от сюда... :(",
-};
-
-struct BuildingNote {
-    int32_t kind;
-    std::array<std::string_view, 2> lines;  // an empty second line is not shown
-};
-constexpr std::array<BuildingNote, 4> kBuildingNotes = {{
-    {ckZakroma, {"Служит для хранения урожая.", ""}},
-    {ckSchkola,
-     {"Когда построена школа, Вы можете переучивать колонистов на другие специальности, ну-у, естественно, за "
-      "'скромную плату' :)",
-      ""}},
-    {ckGorcentr, {"Дает дополнительно 40 мест жилья! и увеличивает кол. мест в ДОМАХ!", ""}},
-    {ckBolnica,
-     {"Больница служит для увеличения продолжительности жизни наших колонистов!",
-      "Каждый работающий врач повышает продолжительность жизни на один год!!! :)"}},
-}};
-
-const BuildingNote* noteFor(int32_t kind) {
-    for (const auto& n : kBuildingNotes)
-        if (n.kind == kind) return &n;
-    return nullptr;
+// The lines the memo adds about a kind after its header; an empty second line is not shown.
+std::array<std::string_view, 2> notesOf(int32_t kind) {
+    const Texts& t = texts();
+    switch (kind) {
+        case ckZakroma: return {t.granaryNote, ""};
+        case ckSchkola: return {t.schoolNote, ""};
+        case ckGorcentr: return {t.centreNote, ""};
+        case ckBolnica: return {t.hospitalNote, t.hospitalNote2};
+        default: return {"", ""};
+    }
 }
 
-void addNote(Window& win, const BuildingNote* note) {
-    if (!note) return;
-    for (auto line : note->lines)
+void addNotes(Window& win, int32_t kind) {
+    for (auto line : notesOf(kind))
         if (!line.empty()) win.memoAdd(line);
 }
 
@@ -83,7 +51,7 @@ bool sidesHave(const MapTable& map, int32_t x, int32_t y, int32_t kind, bool lef
 }
 
 std::string headerLine(const CatalogueRow& row, int32_t x, int32_t y) {
-    return std::string(row.header) + std::to_string(x + 1) + ":" + std::to_string(y + 1) + ")";
+    return std::string(kindTexts(row).header) + std::to_string(x + 1) + ":" + std::to_string(y + 1) + ")";
 }
 
 // The building a cell holds, or nullptr for terrain, cemeteries, hovels and a cell whose index is out of the list.
@@ -98,12 +66,12 @@ TBuilding* buildingOn(const TCell& cell, BuildingTable& buildings, int32_t count
 
 void Game::sayBusy() {
     win_.memoClear();
-    win_.memoAdd(kBusy);
+    win_.memoAdd(texts().busy);
 }
 
 void Game::SayNoResources() {
     win_.memoClear();
-    win_.memoAdd(PromptTexts[0]);
+    win_.memoAdd(texts().noResources);
 }
 
 void Game::selectKind(int32_t kind) {
@@ -124,7 +92,7 @@ void Game::selectKind(int32_t kind) {
         return;
     }
     win_.memoClear();
-    win_.memoAdd(row->prompt);
+    win_.memoAdd(kindTexts(*row).prompt);
     session.armed = Armed::Build;
     session.pendingKind = row->kind;
     session.pending.kind = row->kind;
@@ -155,7 +123,7 @@ void Game::placeSelected() {
     if (!row) return;
     // A full list cannot take another building, whatever the cell shows.
     if (curCell().kind != ckPusto || colony.buildingCount >= kMaxBuildings || colony.buildingCount < 0) {
-        win_.memoAdd(kCannotBuild);
+        win_.memoAdd(texts().cannotBuild);
         return;
     }
     const int32_t x = colony.gs.curX, y = colony.gs.curY;
@@ -171,14 +139,14 @@ void Game::placeSelected() {
     }
     if (!allowed) {
         win_.memoClear();
-        win_.memoAdd(row->refusal);
+        win_.memoAdd(kindTexts(*row).refusal);
         return;
     }
     if (row->rule == PlaceRule::TownCentre && colony.gs.nGorcentr > 0) {
         win_.memoClear();
-        win_.memoAdd(kOnlyOneCentre);
+        win_.memoAdd(texts().onlyOneCentre);
         session.armed = Armed::None;
-        win_.memoAdd(PromptTexts[1]);
+        win_.memoAdd(texts().cancelled);
         return;
     }
 
@@ -191,7 +159,7 @@ void Game::placeSelected() {
     session.armed = Armed::None;
     pay(colony.gs.stock, session.pendingCost);
     win_.memoClear();
-    win_.memoAdd(row->success);
+    win_.memoAdd(kindTexts(*row).success);
     CountBuildings();
     session.pendingKind = 0;
     ShowStatus();
@@ -205,7 +173,7 @@ void Game::armDemolish() {
         return;
     }
     win_.memoClear();
-    win_.memoAdd(kDemolishPrompt);
+    win_.memoAdd(texts().demolishPrompt);
     session.armed = Armed::Demolish;
 }
 
@@ -216,20 +184,20 @@ void Game::armFortify() {
     }
     if (!affords(colony.gs.stock, kFortifyNeeds)) {
         win_.memoClear();
-        win_.memoAdd(kNotEnough);
+        win_.memoAdd(texts().notEnough);
         return;
     }
     session.armed = Armed::Fortify;
     session.pendingCost = kFortifyPrice;
     win_.memoClear();
-    win_.memoAdd(kFortifyPrompt);
+    win_.memoAdd(texts().fortifyPrompt);
 }
 
 void Game::cancel() {
     if (session.panel == Panel::Census || session.armed == Armed::None) return;
     session.armed = Armed::None;
     win_.memoClear();
-    win_.memoAdd(PromptTexts[1]);
+    win_.memoAdd(texts().cancelled);
 }
 
 void Game::demolishBranch() {
@@ -238,7 +206,7 @@ void Game::demolishBranch() {
         session.armed = Armed::None;
     } else {
         win_.memoClear();
-        win_.memoAdd(kCannotDemolish);
+        win_.memoAdd(texts().cannotDemolish);
     }
 }
 
@@ -246,12 +214,12 @@ void Game::fortifyBranch() {
     TBuilding* b = buildingOn(curCell(), colony.buildings, colony.buildingCount);
     if (!b) {
         win_.memoClear();
-        win_.memoAdd(kCannotFortify);
+        win_.memoAdd(texts().cannotFortify);
         return;
     }
     b->lifetime = add(b->lifetime, kFortifyYears);
     win_.memoClear();
-    win_.memoAdd(kFortified);
+    win_.memoAdd(texts().fortified);
     pay(colony.gs.stock, session.pendingCost);
     ShowStatus();
     session.armed = Armed::None;
@@ -263,7 +231,7 @@ void Game::cellReport() {
     const TCell& cell = curCell();
     if (cell.kind >= ckPusto && cell.kind <= ckLachuga) {
         win_.memoClear();
-        win_.memoAdd(kGroundReports[static_cast<size_t>(cell.kind)]);
+        win_.memoAdd(texts().groundReports[static_cast<size_t>(cell.kind)]);
         return;
     }
     const CatalogueRow* row = catalogueByKind(cell.kind);
@@ -272,7 +240,7 @@ void Game::cellReport() {
     const std::string header = headerLine(*row, colony.gs.curX, colony.gs.curY);
     win_.memoClear();
     if (row->maxWorkers > 0) {
-        addNote(win_, noteFor(cell.kind));
+        addNotes(win_, cell.kind);
         win_.setText("GB1", header);
         win_.setVisible("Panel5", true);
         ShowBuildingDialog();
@@ -281,9 +249,9 @@ void Game::cellReport() {
         return;
     }
     win_.memoAdd(header);
-    if (cell.kind == ckHoom) win_.memoAdd("Могут жить: " + std::to_string(b->places) + " человек");
-    addNote(win_, noteFor(cell.kind));
-    win_.memoAdd("Прослужит: " + std::to_string(sub(b->lifetime, b->age)) + " лет");
+    if (cell.kind == ckHoom) win_.memoAdd(std::string(texts().housePlaces) + std::to_string(b->places) + std::string(texts().people));
+    addNotes(win_, cell.kind);
+    win_.memoAdd(std::string(texts().serves) + std::to_string(sub(b->lifetime, b->age)) + std::string(texts().years));
 }
 
 // ---- removal ----
@@ -306,7 +274,7 @@ bool Game::takeDown() {
     if (index < 0 || index >= count) return false;  // the cell points at no building of the list
     const TBuilding b = colony.buildings[static_cast<size_t>(index)];
 
-    win_.memoAdd(std::string(kRemoved) + std::string(removalName(cell.kind)));
+    win_.memoAdd(std::string(texts().removed) + std::string(removalName(cell.kind)));
 
     if (cell.kind == ckGorcentr)
         for (int32_t i = 0; i < count; ++i)

@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "num.h"
+#include "texts.h"
 
 namespace zarvel {
 
@@ -63,7 +64,7 @@ void Game::ResetGame() {
 }
 
 void Game::start() {
-    win_.setText("LGod", "Зарвель 2");
+    win_.setText("LGod", texts().startTitle);
     DrawGrid();
     ResetGame();
     for (auto name : kPlayPanels) win_.setEnabled(name, false);
@@ -286,19 +287,20 @@ void Game::CountWorkforce() {
 
 void Game::ShowStatus() {
     ComputeIncome();
-    win_.setText("LGod", "ГОД: " + num(colony.gs.year));
+    const Texts& t = texts();
+    win_.setText("LGod", std::string(t.year) + num(colony.gs.year));
     static constexpr std::array<std::string_view, kResources> kStockLabels = {"LFood", "LDerevo", "LKamen",
                                                                               "LSchkura", "LJelezo"};
     for (int r = 0; r < kResources; ++r)
         win_.setText(kStockLabels[r], num(colony.gs.stock[r]) + "+[" + num(colony.gs.income[r]) + "]");
-    win_.setText("LChel", "Численность колонии    " + num(colony.gs.population));
-    win_.setText("LRab", "Работающих    " + num(colony.gs.workers));
-    win_.setText("LSvob", "Свободных    " + num(colony.gs.idle));
-    win_.setText("LKinder", "Детей    " + num(colony.gs.children));
-    win_.setText("LBomj", "БОМЖей    " + num(colony.gs.homeless));
-    win_.setText("LRodilos", "Родилось    " + num(colony.gs.born));
-    win_.setText("LKill", "Умерло    " + num(colony.gs.died));
-    win_.setText("LLife", "Ср.прод.жизни    " + num(colony.gs.averageLife) + " лет");
+    win_.setText("LChel", std::string(t.population) + num(colony.gs.population));
+    win_.setText("LRab", std::string(t.workers) + num(colony.gs.workers));
+    win_.setText("LSvob", std::string(t.idle) + num(colony.gs.idle));
+    win_.setText("LKinder", std::string(t.children) + num(colony.gs.children));
+    win_.setText("LBomj", std::string(t.homeless) + num(colony.gs.homeless));
+    win_.setText("LRodilos", std::string(t.born) + num(colony.gs.born));
+    win_.setText("LKill", std::string(t.died) + num(colony.gs.died));
+    win_.setText("LLife", std::string(t.averageLife) + num(colony.gs.averageLife) + std::string(t.years));
     const std::array<std::pair<std::string_view, int32_t>, 12> counters = {{
         {"LHoom", colony.gs.nHoom},
         {"LPole", colony.gs.nPol},
@@ -314,7 +316,7 @@ void Game::ShowStatus() {
         {"LRybackay", colony.gs.nRybackay},
     }};
     for (const auto& [label, value] : counters) win_.setText(label, num(value));
-    win_.setText("LSchet", "Счет: " + num(colony.gs.score));
+    win_.setText("LSchet", std::string(t.score) + num(colony.gs.score));
 }
 
 }  // namespace zarvel

@@ -146,7 +146,7 @@ std::string joined(const Resources& r) {
 }
 
 std::string buildingHint(const CatalogueRow& row) {
-    return std::string(row.hintPrefix) + std::string(CellKindNames[static_cast<size_t>(row.kind)]) + " (" +
+    return std::string(kindTexts(row).buttonVerb) + std::string(texts().cellKindNames[static_cast<size_t>(row.kind)]) + " (" +
            joined(row.cost) + ")";
 }
 

@@ -2,6 +2,7 @@
 #include "savefile.h"
 
 #include "game.h"
+#include "texts.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ bool validState(const GameState& gs) {
 
 bool validColonist(const TColonist& c) {
     if (c.male > 1 || !inRange(c.working, 0, 1) || !inRange(c.profession, 0, kProfessions - 1)) return false;
-    const size_t names = c.male == 1 ? MaleNames.size() : FemaleNames.size();
+    const size_t names = c.male == 1 ? texts().maleNames.size() : texts().femaleNames.size();
     return inRange(c.name, 0, static_cast<int32_t>(names) - 1);
 }
 
@@ -151,15 +152,15 @@ void Game::save() {
     const auto path = win_.runFileDialog(FileDialog::SD1);
     if (!path) return;
     if (!win_.writeFile(*path, encodeColony(colony))) {
-        win_.showMessage("Файл не удается создать! :(");
+        win_.showMessage(texts().cannotCreate);
         return;
     }
-    win_.showMessage("Игра удачно сохранена! :)");
+    win_.showMessage(texts().saved);
 }
 
 void Game::open() {
     if (session.busy()) {
-        win_.showMessage("Сейчас Вы не можете открыть игру!");
+        win_.showMessage(texts().cannotOpenNow);
         return;
     }
     const auto path = win_.runFileDialog(FileDialog::OD1);
@@ -167,7 +168,7 @@ void Game::open() {
     const auto bytes = win_.readFile(*path, kMaxSaveBytes);
     const auto saved = bytes ? decodeColony(*bytes) : std::nullopt;
     if (!saved) {
-        win_.showMessage("Файл не удается открыть! :(");
+        win_.showMessage(texts().cannotOpen);
         return;
     }
 

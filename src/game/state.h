@@ -1,4 +1,4 @@
-// The records, enumerations and constant text tables of one colony.
+// The records and enumerations of one colony, and the colony itself.
 #pragma once
 
 #include <array>
@@ -190,16 +190,6 @@ struct Colony {
 // Census filter: flags 0..8 are the trades prPahar..prRybak, flag 9 is everybody.
 constexpr int kFilterAll = 9;
 using CensusFilter = std::array<bool, 10>;
-
-extern const std::array<std::string_view, 36> MaleNames;
-extern const std::array<std::string_view, 17> FemaleNames;
-extern const std::array<std::string_view, kCellKinds> CellKindNames;
-extern const std::array<std::string_view, kProfessions> ProfessionNames;
-extern const std::array<std::string_view, 10> PromptTexts;
-
-inline std::string_view colonistName(const TColonist& c) {
-    return c.male == 1 ? MaleNames[static_cast<size_t>(c.name)] : FemaleNames[static_cast<size_t>(c.name)];
-}
 
 constexpr bool onMap(int32_t x, int32_t y) { return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize; }
 

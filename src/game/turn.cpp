@@ -122,7 +122,7 @@ void Game::endYear() {
 
     if (colony.gs.stock[rsFood] == 0) {
         for (int32_t i = 0; i < colony.gs.population; ++i) colony.colonists[i].lifespan = sub(colony.colonists[i].lifespan, kFamineLoss);
-        win_.memoAdd("В колонии ГОЛОД!");
+        win_.memoAdd(texts().famine);
     }
 
     const int32_t beforeBirths = colony.gs.population;
@@ -150,7 +150,7 @@ void Game::endYear() {
     ShowStatus();
 
     if (colony.gs.population <= 0) {
-        win_.showMessage("Ваша колония ВЫМЕРЛА! :(");
+        win_.showMessage(texts().diedOut);
         newGame();
     }
 }
@@ -252,7 +252,7 @@ int32_t Game::newTradesAndCount(int32_t lostYears, Workforce& counted, int32_t& 
         if (c.age == 16 && c.profession != prBomj) [[unlikely]] {
             newlyIdle += c.working == 0 && c.profession <= prBomj;
             c.profession = Rnd(4) + prPahar;
-            win_.memoAdd(std::string("У нас новый: ") + std::string(ProfessionNames[c.profession]));
+            win_.memoAdd(std::string(texts().newTrade) + std::string(texts().professionNames[c.profession]));
         }
         const auto code = static_cast<uint32_t>(c.profession);
         ++byCode[code < kProfessions ? code : kProfessions];

@@ -14,13 +14,8 @@ std::string num(int32_t v) { return std::to_string(v); }
 // The ten filter labels, flag k for label k; the first nine also show the counts of the trades.
 constexpr std::array<std::string_view, 10> kFilterLabels = {"LPahar",  "LLesorub", "LKamnetes", "LOhotnik", "LMaster",
                                                              "LVrach",  "LSchahter", "LRaboch",  "LPybak",   "LVce"};
-constexpr std::array<std::string_view, kTrades> kTradeCounts = {"Пахарей ",  "Лесорубов ", "Камнетесов ",
-                                                                "Охотников ", "Мастеров ",  "Врачей ",
-                                                                "Шахтеров ",  "Рабочих ",   "Рыбаков "};
 constexpr std::array<std::string_view, kResources> kIncomeLabels = {"infoFood", "infoDerevo", "infoKamen",
                                                                     "infoSchkura", "infoJelezo"};
-constexpr std::array<std::string_view, kResources> kIncomeTexts = {" Еды   ", " Древесины   ", " Камней   ",
-                                                                   " Шкур   ", " Железа   "};
 constexpr Resources kRetrainPrice = {500, 20, 10, 5, 1};
 constexpr std::array<std::string_view, 3> kGameMenu = {"MNew", "MOpen", "MSave"};
 
@@ -40,23 +35,24 @@ void Game::addToLifespans(int32_t years) {
 
 void Game::ShowBuildingDialog() {
     const TBuilding& b = shownBuilding();
-    win_.setText("infoMest", "Мест для жилья: " + num(b.places));
-    win_.setText("infoSrok", "Прослужить: " + num(sub(b.lifetime, b.age)) + " лет");
-    win_.setText("infoMaxrab", "Максимальное кол.рабочих: " + num(b.maxWorkers));
+    const Texts& t = texts();
+    win_.setText("infoMest", std::string(t.dialogPlaces) + num(b.places));
+    win_.setText("infoSrok", std::string(t.dialogServes) + num(sub(b.lifetime, b.age)) + std::string(t.years));
+    win_.setText("infoMaxrab", std::string(t.dialogMaxWorkers) + num(b.maxWorkers));
     win_.setText("infoRab", num(b.workers));
     for (int r = 0; r < kResources; ++r)
-        win_.setText(kIncomeLabels[r], std::string(kIncomeTexts[r]) + num(b.income[r]));
+        win_.setText(kIncomeLabels[r], std::string(t.dialogIncome[r]) + num(b.income[r]));
 }
 
 void Game::hire() {
     if (colony.gs.idle < 1) {
-        win_.memoAdd("В нашей колонии больше нет людей, которых Вы моглибы послать на работу! :(");
+        win_.memoAdd(texts().nobodyIdle);
         return;
     }
     TBuilding& b = shownBuilding();
     // A file may hold more workers than places; such a building is as full as one at its limit.
     if (b.workers >= b.maxWorkers) {
-        win_.memoAdd("Здесь все рабочие места заняты!");
+        win_.memoAdd(texts().allPlacesTaken);
         return;
     }
     const int32_t p = tradeOfWorkplace(curCell().kind);
@@ -65,7 +61,7 @@ void Game::hire() {
         for (int32_t i = 0; i < colony.gs.population && !hired; ++i)
             if (colony.colonists[i].working == 0 && colony.colonists[i].profession == p) hired = &colony.colonists[i];
         if (!hired) {
-            win_.memoAdd(noIdleMessage(p));
+            win_.memoAdd(texts().noIdleOfTrade[static_cast<size_t>(p - prPahar)]);
             return;
         }
         hired->working = 1;
@@ -82,7 +78,7 @@ void Game::fire() {
     TBuilding& b = shownBuilding();
     // Never below zero, even for a count an opened file left negative.
     if (b.workers <= 0) {
-        win_.memoAdd("Больше некого увольнять...");
+        win_.memoAdd(texts().nobodyToFire);
         return;
     }
     const int32_t p = tradeOfWorkplace(curCell().kind);
@@ -128,7 +124,7 @@ void Game::openCensus() {
     if (colony.gs.population <= 0) return;
     if (session.busy() && session.panel != Panel::Census) {
         win_.memoClear();
-        win_.memoAdd("Сейчас Вы не можете посмотреть перепись...");
+        win_.memoAdd(texts().censusNotNow);
         return;
     }
     ShowCensus();
@@ -138,13 +134,14 @@ void Game::openCensus() {
 
 void Game::ShowCensus() {
     for (int t = 0; t < kTrades; ++t)
-        win_.setText(kFilterLabels[t], std::string(kTradeCounts[t]) + num(colony.gs.nByProfession[t]));
+        win_.setText(kFilterLabels[t], std::string(texts().tradeCounts[t]) + num(colony.gs.nByProfession[t]));
     if (!clampCensusIndex()) return;  // nobody lives: the rest of the table is no colonist
     const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
-    win_.setText("LName", "Имя:  " + std::string(colonistName(c)));
-    win_.setText("LLet", "Возраст: " + num(c.age) + " лет");
-    win_.setText("LProf", "Профессия: " + std::string(ProfessionNames[static_cast<size_t>(c.profession)]));
-    win_.setText("LTrueRab", c.age < 16 ? "еще ребенок" : c.working > 0 ? "Трудится! :)" : "Нахлебник! :(");
+    const Texts& t = texts();
+    win_.setText("LName", std::string(t.name) + std::string(colonistName(c)));
+    win_.setText("LLet", std::string(t.age) + num(c.age) + std::string(t.years));
+    win_.setText("LProf", std::string(t.profession) + std::string(t.professionNames[static_cast<size_t>(c.profession)]));
+    win_.setText("LTrueRab", c.age < 16 ? t.stillChild : c.working > 0 ? t.working : t.idleAdult);
     win_.setText("STNum", num(colony.gs.censusIndex + 1));
 }
 
@@ -198,23 +195,23 @@ void Game::retrain() {
     const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     for (int r = 0; r < kResources; ++r)
         if (colony.gs.stock[r] < kRetrainPrice[r]) {
-            win_.memoAdd("Недостаточно ресурсов!");
+            win_.memoAdd(texts().retrainNotEnough);
             return;
         }
     if (colony.gs.nSchkola < 1) {
-        win_.memoAdd("У нас нет школы, чтобы колонист мог переучиться! :(");
+        win_.memoAdd(texts().noSchool);
         return;
     }
     if (c.working != 0) {
-        win_.memoAdd("Этот человек сейчас не может переучиться, он работает!");
+        win_.memoAdd(texts().retrainWorking);
         return;
     }
     if (c.profession == prBomj) {
-        win_.memoAdd("Это же БОМЖ! Как его чему-то научишь?!");
+        win_.memoAdd(texts().retrainHomeless);
         return;
     }
     if (c.profession == prRebenok) {
-        win_.memoAdd("Нельзя учить ребенка! Он еще мал...");
+        win_.memoAdd(texts().retrainChild);
         return;
     }
     session.choosingTrade = true;

@@ -135,7 +135,7 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
         corner = g().colony.map[from.x()][from.y()];
         g().colony.map[from.x()][from.y()] = TCell{ckPusto, 0};
         click("imPole", mapPoint({14, 14}));
-        ASSERT_TRUE(w("GB1")->isVisible()) << row.header;
+        ASSERT_TRUE(w("GB1")->isVisible()) << kindTexts(row).header;
         expectAllFit(w("GB1"));
         click("BOk");
     }
@@ -147,7 +147,7 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
     c.age = 123;
     for (uint8_t male : {0, 1}) {
         c.male = male;
-        const size_t names = male ? MaleNames.size() : FemaleNames.size();
+        const size_t names = male ? texts().maleNames.size() : texts().femaleNames.size();
         for (size_t name = 0; name < names; ++name) {
             c.name = static_cast<int32_t>(name);
             for (int32_t trade = 0; trade < kProfessions; ++trade) {

@@ -1,0 +1,67 @@
+// Every text the rules show, in one table: a second language is one more instance of Texts.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "state.h"
+
+namespace zarvel {
+
+// What the memo and the dialog say of one buildable kind.
+struct KindTexts {
+    std::string_view prompt;       // where to put it, once selected
+    std::string_view refusal;      // its placing rule broken
+    std::string_view success;
+    std::string_view header;       // cell report and dialog caption, before the coordinates
+    std::string_view removalName;  // after `removed`
+    std::string_view buttonVerb;   // the button's hint, before the kind's name
+};
+
+struct Texts {
+    std::array<std::string_view, 36> maleNames;
+    std::array<std::string_view, 17> femaleNames;
+    std::array<std::string_view, kCellKinds> cellKindNames;
+    std::array<std::string_view, kProfessions> professionNames;
+    std::array<KindTexts, 13> kinds;  // ckHoom..ckGorcentr
+
+    // ---- construction ----
+    std::string_view busy, noResources, cancelled, cannotBuild, onlyOneCentre;
+    std::string_view demolishPrompt, cannotDemolish, fortifyPrompt, cannotFortify, fortified, notEnough;
+    std::string_view removed, hovelRemoved;
+    std::array<std::string_view, 6> groundReports;  // ckPusto..ckLachuga
+    std::string_view granaryNote, schoolNote, centreNote, hospitalNote, hospitalNote2;
+    std::string_view housePlaces, people, serves, years;  // "Могут жить: " N " человек", "Прослужит: " N " лет"
+
+    // ---- the building dialog ----
+    std::string_view dialogPlaces, dialogServes, dialogMaxWorkers;
+    std::array<std::string_view, kResources> dialogIncome;
+    std::string_view nobodyIdle, allPlacesTaken, nobodyToFire;
+    std::array<std::string_view, kTrades> noIdleOfTrade;
+
+    // ---- the census, retraining ----
+    std::string_view censusNotNow;
+    std::array<std::string_view, kTrades> tradeCounts;
+    std::string_view name, age, profession, stillChild, working, idleAdult;
+    std::string_view retrainNotEnough, noSchool, retrainWorking, retrainHomeless, retrainChild;
+
+    // ---- the year ----
+    std::string_view famine, diedOut, newTrade;
+
+    // ---- files ----
+    std::string_view cannotCreate, saved, cannotOpenNow, cannotOpen;
+
+    // ---- the status panels ----
+    std::string_view startTitle, year, population, workers, idle, children, homeless, born, died, averageLife,
+        score;
+};
+
+// The texts of the language the game speaks.
+const Texts& texts();
+
+inline std::string_view colonistName(const TColonist& c) {
+    const Texts& t = texts();
+    return c.male == 1 ? t.maleNames[static_cast<size_t>(c.name)] : t.femaleNames[static_cast<size_t>(c.name)];
+}
+
+}  // namespace zarvel
