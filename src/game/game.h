@@ -1,4 +1,4 @@
-// One game of Зарвель: its tables, its flags, and every routine and handler of the rules.
+// One game of Зарвель: the colony, the session around it, the moves a player makes, and the rules' steps.
 #pragma once
 
 #include <array>

@@ -2,11 +2,52 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "state.h"
 
 namespace zarvel {
+
+// What pointing at a control shows under the map; the rules map each control to one.
+enum class Hint : uint8_t {
+    None,  // an empty line
+    Score,
+    Demolish,
+    Fortify,
+    Food,
+    Wood,
+    Stone,
+    Hides,
+    Iron,
+    Sun,
+    Year,
+    Population,
+    Workers,
+    Idle,
+    Children,
+    Homeless,
+    Born,
+    Died,
+    Life,
+    EndYear,
+    Memo,
+    Counter,
+    Fire,
+    Hire,
+    CloseDialog,
+    Lifetime,
+    Places,
+    MaxWorkers,
+    Working,
+    FoodIncome,
+    WoodIncome,
+    StoneIncome,
+    HidesIncome,
+    IronIncome,
+};
+constexpr size_t kHints = 34;
 
 // What the memo and the dialog say of one buildable kind.
 struct KindTexts {
@@ -31,7 +72,7 @@ struct Texts {
     std::string_view removed, hovelRemoved;
     std::array<std::string_view, 6> groundReports;  // ckPusto..ckLachuga
     std::string_view granaryNote, schoolNote, centreNote, hospitalNote, hospitalNote2;
-    std::string_view housePlaces, people, serves, years;  // "Могут жить: " N " человек", "Прослужит: " N " лет"
+    std::string_view housePlaces, people, serves, years;  // a house's places and a building's years, around the numbers
 
     // ---- the building dialog ----
     std::string_view dialogPlaces, dialogServes, dialogMaxWorkers;
@@ -50,6 +91,13 @@ struct Texts {
 
     // ---- files ----
     std::string_view cannotCreate, saved, cannotOpenNow, cannotOpen;
+
+    // ---- under the map ----
+    std::array<std::string_view, kCellKinds> cellSentences;  // the first line after the coordinates
+    std::array<std::string_view, kCellKinds> cellRemarks;    // a second line of its own, or empty
+    std::string_view incomeLine, servesLine, yearsLine;  // around a building's income and its years left
+    std::array<std::string_view, kHints> hints;
+    std::string_view censusHint, cancelHint;
 
     // ---- the status panels ----
     std::string_view startTitle, year, population, workers, idle, children, homeless, born, died, averageLife,
