@@ -102,6 +102,12 @@ struct Texts {
     // ---- the status panels ----
     std::string_view startTitle, year, population, workers, idle, children, homeless, born, died, averageLife,
         score;
+
+    // ---- the form's own captions ----
+    std::string_view title, fileFilter, memoCaption, censusButton, endYearButton, workingCaption, incomeCaption;
+    std::string_view showEveryone, retrainButton, retrainTip, previousTip, nextTip, dismissButton, dismissTip, closeTip;
+    std::string_view chooseTrade, understood, gameMenu, newGame, openGame, saveGame, exit, helpMenu;
+    std::string_view help;  // the help panel's text
 };
 
 // The texts of the language the game speaks.

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "controls.h"
-#include "help_text.h"
+#include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
 #include "zarvel_form.h"
@@ -68,9 +68,7 @@ constexpr std::array<ResourceRow, 5> kResources = {{
     {"imJelezo", 648, "LJelezo", 680, 97},
 }};
 
-// The retraining choice's buttons in trade order, three to a row.
-constexpr std::array<const char*, kTrades> kTradeCaptions = {"Пахарь", "Лесоруб", "Камнетес", "Охотник", "Мастер",
-                                                             "Врач",   "Шахтер",  "Рабочий", "Рыбак"};
+QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPixmap picturePixmap(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name)); }
 
@@ -234,11 +232,11 @@ void TFZarvel::buildLeft(QWidget* parent) {
     picture(p4, controlFor(Act::ArmFortify), {66, 8, 30, 30}, picturePixmap(QStringLiteral("imUkrepit")));
     picture(p4, controlFor(Act::ArmDemolish), {125, 8, 30, 30}, cellPixmaps_[ckPusto]);
     picture(p4, controlFor(Act::Cancel), {176, 8, 30, 30}, picturePixmap(QStringLiteral("imOtmena")));
-    button(p4, controlFor(Act::OpenCensus), {64, 48, 89, 25}, QStringLiteral("Перепись"), 0, false, "glyph_camera");
+    button(p4, controlFor(Act::OpenCensus), {64, 48, 89, 25}, qstr(texts().censusButton), 0, false, "glyph_camera");
 
     staticText(parent, "LSchet", {8, 328, 225, 20}, clBlack, clRed, 13, true);
 
-    auto* box = add(new QGroupBox(QStringLiteral("Информационное окно:"), parent), "GroupBox1");
+    auto* box = add(new QGroupBox(qstr(texts().memoCaption), parent), "GroupBox1");
     box->setGeometry(8, 352, 228, 165);
     box->setFlat(true);
     box->setFont(uiFont(11, true));
@@ -252,7 +250,7 @@ void TFZarvel::buildLeft(QWidget* parent) {
     centred.setAlignment(Qt::AlignHCenter);
     memo_->document()->setDefaultTextOption(centred);
 
-    QPushButton* turn = button(parent, controlFor(Act::EndYear), {58, 521, 121, 25}, QStringLiteral("=ХОД="), 13, true, "glyph_hourglass");
+    QPushButton* turn = button(parent, controlFor(Act::EndYear), {58, 521, 121, 25}, qstr(texts().endYearButton), 13, true, "glyph_hourglass");
     turn->setEnabled(false);
 }
 
@@ -287,7 +285,7 @@ void TFZarvel::buildDialog(QWidget* parent) {
     QFrame* p5 = panel(gb, "Panel5", {2, 72, 325, 73}, clOlive);
     edges(p5, kDialogPart);
     p5->setFont(uiFont(11, true));
-    bordered(p5, "StaticText1", {5, 5, 311, 18}, QStringLiteral("Количество работающих:"));
+    bordered(p5, "StaticText1", {5, 5, 311, 18}, qstr(texts().workingCaption));
     button(p5, controlFor(Act::Fire), {32, 34, 75, 19}, QStringLiteral("<<<<<<"));
     staticText(p5, "infoRab", {126, 32, 73, 24}, clBlack, clBlue, 16, true);
     button(p5, controlFor(Act::Hire), {216, 34, 75, 19}, QStringLiteral(">>>>>>"));
@@ -295,7 +293,7 @@ void TFZarvel::buildDialog(QWidget* parent) {
     QFrame* p6 = panel(gb, "Panel6", {2, 145, 325, 96}, clOlive);
     edges(p6, kDialogPart);
     p6->setFont(uiFont(11, true));
-    bordered(p6, "StaticText2", {5, 5, 311, 18}, QStringLiteral("Доход:"));
+    bordered(p6, "StaticText2", {5, 5, 311, 18}, qstr(texts().incomeCaption));
     const char* incomes[] = {"infoFood", "infoDerevo", "infoKamen", "infoSchkura", "infoJelezo"};
     for (int k = 0; k < 5; ++k) label(p6, incomes[k], {5, 23 + 13 * k, 311, 13}, clBlack, 11, true);
 
@@ -316,7 +314,7 @@ void TFZarvel::buildCensus(QWidget* parent) {
         l->setAlignment(Qt::AlignLeft | lineAlignment(l));
         l->setContentsMargins(2, 0, 0, 0);  // clear of the panel's border line
         fillBack(l, k < 9 ? clOlive : clSilver);
-        if (k == kFilterAll) l->setText(QStringLiteral("Показывать всех"));
+        if (k == kFilterAll) l->setText(qstr(texts().showEveryone));
     }
 
     QLabel* name = staticText(p7, "LName", {105, 8, 228, 20}, clBlack, clWhite, 13, true);
@@ -325,14 +323,14 @@ void TFZarvel::buildCensus(QWidget* parent) {
     label(p7, "LProf", {105, 43, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
     label(p7, "LTrueRab", {105, 58, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
 
-    button(p7, controlFor(Act::Retrain), {128, 80, 177, 20}, QStringLiteral("Переучить (500-20-10-5-1)"), 11)
-        ->setToolTip(QStringLiteral("переучить"));
-    button(p7, controlFor(Act::PreviousColonist), {112, 104, 75, 19}, QStringLiteral("<<<<<<"))->setToolTip(QStringLiteral("предыдущий"));
+    button(p7, controlFor(Act::Retrain), {128, 80, 177, 20}, qstr(texts().retrainButton), 11)
+        ->setToolTip(qstr(texts().retrainTip));
+    button(p7, controlFor(Act::PreviousColonist), {112, 104, 75, 19}, QStringLiteral("<<<<<<"))->setToolTip(qstr(texts().previousTip));
     staticText(p7, "STNum", {192, 104, 49, 20}, clBlack, clWhite, 13, true);
-    button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"))->setToolTip(QStringLiteral("следующий"));
-    button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, QStringLiteral("Уволить"))->setToolTip(QStringLiteral("убрать с работ"));
+    button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"))->setToolTip(qstr(texts().nextTip));
+    button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, qstr(texts().dismissButton))->setToolTip(qstr(texts().dismissTip));
     button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun")
-        ->setToolTip(QStringLiteral("закрыть окно"));
+        ->setToolTip(qstr(texts().closeTip));
 }
 
 void TFZarvel::buildRetraining(QWidget* parent) {
@@ -340,10 +338,10 @@ void TFZarvel::buildRetraining(QWidget* parent) {
     edges(p9, kPopup);
     p9->hide();
     staticText(p9, "StaticText3", {8, 8, 317, 20}, clBlack, clBlue, 13, true,
-               QStringLiteral("Выберите профессию колонисту:"));
+               qstr(texts().chooseTrade));
     for (int32_t t = 0; t < kTrades; ++t)
         button(p9, controlFor({Act::ChooseTrade, t}), {32 + 96 * (t % 3), 40 + 32 * (t / 3), 75, 25},
-               QString::fromUtf8(kTradeCaptions[static_cast<size_t>(t)]));
+               qstr(texts().professionNames[static_cast<size_t>(prPahar + t)]));
 }
 
 void TFZarvel::buildRight(QWidget* parent) {
@@ -375,8 +373,8 @@ void TFZarvel::buildHelp(QWidget* parent) {
     auto* memo = add(new QPlainTextEdit(help), "Memo1");
     memo->setGeometry(15, 15, 357, 346);
     setupMemo(memo, clSilver, 11);
-    memo->setPlainText(QString::fromUtf8(kHelpText));
-    button(help, controlFor(Act::CloseHelp), {135, 369, 117, 20}, QStringLiteral("Понятно!"), 13, true);
+    memo->setPlainText(qstr(texts().help));
+    button(help, controlFor(Act::CloseHelp), {135, 369, 117, 20}, qstr(texts().understood), 13, true);
     help->raise();
 }
 
@@ -385,25 +383,25 @@ void TFZarvel::buildMenu() {
     bar->setObjectName(QStringLiteral("MMenu1"));
     bar->setNativeMenuBar(false);
     bar->setFont(uiFont(12));
-    QMenu* game = add(bar->addMenu(QStringLiteral("Игра")), "N1");
+    QMenu* game = add(bar->addMenu(qstr(texts().gameMenu)), "N1");
     controls_.insert(QStringLiteral("N1"), game->menuAction());
     game->menuAction()->setObjectName(QStringLiteral("N1"));
     game->setFont(uiFont(12));
 
     struct Item {
         const char* name;
-        const char* caption;
+        std::string_view caption;
         QKeySequence keys;
     };
     const Item items[] = {
-        {controlFor(Act::NewGame), "Новая", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {controlFor(Act::Open), "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {controlFor(Act::Save), "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {controlFor(Act::NewGame), texts().newGame, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {controlFor(Act::Open), texts().openGame, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {controlFor(Act::Save), texts().saveGame, QKeySequence(Qt::CTRL | Qt::Key_S)},
     };
-    for (const Item& i : items) add(game->addAction(QString::fromUtf8(i.caption)), i.name)->setShortcut(i.keys);
+    for (const Item& i : items) add(game->addAction(qstr(i.caption)), i.name)->setShortcut(i.keys);
     add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
-    add(game->addAction(QStringLiteral("Выход")), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    add(bar->addAction(QStringLiteral("Помощь")), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
+    add(game->addAction(qstr(texts().exit)), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    add(bar->addAction(qstr(texts().helpMenu)), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 // A control the table names but the form lacks is a misspelling: the window refuses to start.

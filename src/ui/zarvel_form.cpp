@@ -17,6 +17,7 @@
 #include <ctime>
 
 #include "file_io.h"
+#include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
 
@@ -32,7 +33,7 @@ TFZarvel::TFZarvel(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(std::make_unique<Game>(*this, static_cast<uint32_t>(time(nullptr)))) {
     setObjectName(QStringLiteral("FZarvel"));
-    setWindowTitle(QStringLiteral("Зарвель v2.2"));
+    setWindowTitle(qstr(texts().title));
     loadPictures();
     buildForm();
     bindEvents();
@@ -169,7 +170,7 @@ std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
     const bool save = dialog == FileDialog::SD1;
     QFileDialog d(this);
     d.setObjectName(save ? QStringLiteral("SD1") : QStringLiteral("OD1"));
-    d.setNameFilter(QStringLiteral("Зарвель (*.zrv)"));
+    d.setNameFilter(qstr(texts().fileFilter));
     if (save) {
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
