@@ -66,7 +66,7 @@ void play(Game& g) {
     g.ComputeIncome();
     g.ShowBuildingDialog();
     g.ShowCensus();
-    g.pointAtMap(31 * g.colony.gs.hoverX + 5, 31 * g.colony.gs.hoverY + 5);
+    g.pointAtMap(kCellPitch * g.colony.gs.hoverX + 5, kCellPitch * g.colony.gs.hoverY + 5);
     g.apply({Act::ChooseCell});  // the current cell: a report, or the building dialog
     g.apply({Act::Hire});
     g.apply({Act::Fire});
@@ -78,7 +78,7 @@ void play(Game& g) {
     g.apply({Act::Dismiss});
     g.apply({Act::CloseCensus});
     g.apply({Act::EndYear});
-    g.pointAtMap(31 * g.colony.gs.curX + 5, 31 * g.colony.gs.curY + 5);
+    g.pointAtMap(kCellPitch * g.colony.gs.curX + 5, kCellPitch * g.colony.gs.curY + 5);
     g.apply({Act::ChooseCell});
     g.apply({Act::CloseDialog});
     g.apply({Act::EndYear});

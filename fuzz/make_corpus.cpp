@@ -18,7 +18,7 @@ void write(const std::string& dir, const char* name, Game& g) {
     std::printf("%s: %zu bytes, %d buildings, %d colonists\n", name, bytes.size(), g.colony.buildingCount, g.colony.gs.population);
 }
 
-void pointAt(Game& g, int x, int y) { g.pointAtMap(31 * x + 5, 31 * y + 5); }
+void pointAt(Game& g, int x, int y) { g.pointAtMap(kCellPitch * x + 5, kCellPitch * y + 5); }
 
 // Selects a kind and clicks empty cells until one takes it.
 bool build(Game& g, int32_t kind) {

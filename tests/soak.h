@@ -152,7 +152,7 @@ private:
         for (int i = 0; i < kMapSize * kMapSize; ++i) {
             const int cell = (start + i) % (kMapSize * kMapSize);
             if (g.colony.map[cell / kMapSize][cell % kMapSize].kind == ckPusto) {
-                g.pointAtMap(31 * (cell / kMapSize) + 15, 31 * (cell % kMapSize) + 15);
+                g.pointAtMap(kCellPitch * (cell / kMapSize) + 15, kCellPitch * (cell % kMapSize) + 15);
                 return;
             }
         }

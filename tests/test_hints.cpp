@@ -10,7 +10,7 @@
 namespace zarvel {
 namespace {
 
-constexpr int pixelOf(int cell) { return 31 * cell + 16; }
+constexpr int pixelOf(int cell) { return kCellPitch * cell + 16; }
 
 void putBuilding(Game& g, int x, int y, TBuilding b) {
     const int32_t i = g.colony.buildingCount++;
@@ -43,7 +43,7 @@ TEST(MapCell, PixelsFallIntoCellsColumnFirst) {
 TEST(MapCell, EmptyCellClearsTheSecondLine) {
     Fixture f;
     f.win.setText("LText2", "old");
-    f.g().pointAtMap(3 * 31 + 1, 7 * 31 + 31);
+    f.g().pointAtMap(3 * kCellPitch + 1, 7 * kCellPitch + 31);
     EXPECT_EQ(f.win["LText"], " (4:8)  Здесь пока нет ничего, что имело бы значение!");
     EXPECT_EQ(f.win.text.at("LText2"), "");
 }

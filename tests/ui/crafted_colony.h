@@ -40,6 +40,6 @@ inline void craftEveryKind(Game& g) {
 }
 
 // Where a click or a move lands on the map to reach a cell: its middle.
-inline QPoint mapPoint(QPoint cell) { return {31 * cell.x() + 16, 31 * cell.y() + 16}; }
+inline QPoint mapPoint(QPoint cell) { return {kCellPitch * cell.x() + 16, kCellPitch * cell.y() + 16}; }
 
 }  // namespace zarvel::ui

@@ -115,7 +115,7 @@ TEST_F(FormTest, NewGameEnablesPlayAndShowsTheColonyAndItsLand) {
             ASSERT_LT(kind, 4);
             landmarks += kind != 0;
             const QImage picture = w<PictureBox>(terrain[kind])->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-            EXPECT_EQ(map.copy(31 * x + 1, 31 * y + 1, 30, 30), picture) << x << "," << y;
+            EXPECT_EQ(map.copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30), picture) << x << "," << y;
         }
     EXPECT_GE(landmarks, 4);
     EXPECT_EQ(map.pixelColor(465, 465), kSilver);
@@ -131,10 +131,10 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
     click("imPol");
     EXPECT_TRUE(g.session.armed == Armed::Build);
     EXPECT_EQ(memoLines(), QStringList({"Где распахать поле?"}));
-    click("imPole", {31 * x + 15, 31 * y + 15});
+    click("imPole", {kCellPitch * x + 15, kCellPitch * y + 15});
     EXPECT_EQ(g.colony.map[x][y].kind, ckPol);
     const QImage map = w("imPole")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(map.copy(31 * x + 1, 31 * y + 1, 30, 30),
+    EXPECT_EQ(map.copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30),
               w<PictureBox>("imPol")->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
 
     click("imPusto");

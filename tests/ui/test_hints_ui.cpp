@@ -12,7 +12,7 @@ struct Hints : FormTest {
     std::string text(const char* name) { return FormTest::text(name).toStdString(); }
     std::string lines() { return text("LText") + "|" + text("LText2"); }
     void glide(const char* name, QPoint at) { pointer.move(w(name), at); }
-    void glideOverCell(int x, int y) { glide("imPole", QPoint(31 * x + 16, 31 * y + 16)); }
+    void glideOverCell(int x, int y) { glide("imPole", QPoint(kCellPitch * x + 16, kCellPitch * y + 16)); }
 
     // A spot of the control that none of its named children covers.
     QPoint bareSpot(const char* name) {

@@ -194,14 +194,14 @@ TEST_F(LookTest, EveryCellKindHasItsOwnPictureAndItsButtonShowsIt) {
     std::array<QImage, kCellKinds> cells;
     for (int32_t kind = 0; kind < kCellKinds; ++kind) {
         const QPoint at = cellOfKind(kind);
-        cells[kind] = map.copy(31 * at.x() + 1, 31 * at.y() + 1, 30, 30);
+        cells[kind] = map.copy(kCellPitch * at.x() + 1, kCellPitch * at.y() + 1, 30, 30);
         EXPECT_EQ(rgb(w(kPictureOfKind[kind])->grab()), cells[kind]) << kPictureOfKind[kind];
         for (int32_t other = 0; other < kind; ++other)
             EXPECT_NE(cells[kind], cells[other]) << kPictureOfKind[kind] << " looks like " << kPictureOfKind[other];
     }
 
     // The pictures stay inside their squares: the grid is whole, the ground its own green.
-    for (int a = 0; a < 466; a += 31)
+    for (int a = 0; a < 466; a += kCellPitch)
         for (int i = 0; i < 466; ++i) {
             ASSERT_EQ(map.pixelColor(a, i), kSilver) << a << "," << i;
             ASSERT_EQ(map.pixelColor(i, a), kSilver) << i << "," << a;

@@ -22,11 +22,11 @@ struct Play : FormTest {
     // The pointer goes onto a control and presses it, as a player's hand would.
     void tap(const char* name) { pointer.click(w(name)); }
     void tapCell(int x, int y) {
-        const QPoint at(31 * x + 16, 31 * y + 16);
+        const QPoint at(kCellPitch * x + 16, kCellPitch * y + 16);
         pointer.move(w("imPole"), at);
         pointer.click(w("imPole"), at);
     }
-    void glideOverCell(int x, int y) { pointer.move(w("imPole"), QPoint(31 * x + 16, 31 * y + 16)); }
+    void glideOverCell(int x, int y) { pointer.move(w("imPole"), QPoint(kCellPitch * x + 16, kCellPitch * y + 16)); }
 
     // Bare ground with the given terrain, drawn as the player sees it.
     void craftLand(std::initializer_list<std::tuple<int, int, TCellKind>> terrain) {
@@ -41,7 +41,7 @@ struct Play : FormTest {
     }
 
     QImage cellOnMap(int x, int y) {
-        return w<MapView>("imPole")->image().copy(31 * x + 1, 31 * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
+        return w<MapView>("imPole")->image().copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
     }
     QImage picture(const char* name) { return w<PictureBox>(name)->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
     std::string text(const char* name) { return FormTest::text(name).toStdString(); }

@@ -67,10 +67,10 @@ struct Saving : FormTest {
         for (int x = 0; x < kMapSize && placed < 3; ++x)
             if (g().colony.map[x][0].kind == ckPusto) {
                 pointer.click(w(placed == 1 ? "imSchkola" : "imPol"));
-                pointer.click(w("imPole"), QPoint(31 * x + 16, 16));
+                pointer.click(w("imPole"), QPoint(kCellPitch * x + 16, 16));
                 ++placed;
             }
-        pointer.click(w("imPole"), QPoint(16 + 31 * g().colony.buildings[0].x, 16));  // the first field's dialog
+        pointer.click(w("imPole"), QPoint(16 + kCellPitch * g().colony.buildings[0].x, 16));  // the first field's dialog
         pointer.click(w("BPlus"));
         pointer.click(w("BPlus"));
         pointer.click(w("BOk"));
@@ -194,7 +194,7 @@ TEST_F(Saving, OpeningIsRefusedWhileAnActionIsUnderWayButSavingWorks) {
         {"a kind selected", [&] { pointer.click(w("imHoom")); }, [&] { pointer.click(w("imOtmena")); }},
         {"demolition armed", [&] { pointer.click(w("imPusto")); }, [&] { pointer.click(w("imOtmena")); }},
         {"fortification armed", [&] { pointer.click(w("imUkrepit")); }, [&] { pointer.click(w("imOtmena")); }},
-        {"the dialog open", [&] { pointer.click(w("imPole"), QPoint(31 * fieldX + 16, 16)); },
+        {"the dialog open", [&] { pointer.click(w("imPole"), QPoint(kCellPitch * fieldX + 16, 16)); },
          [&] { pointer.click(w("BOk")); }},
         {"the census open", [&] { pointer.click(w("BPerepis")); }, [&] { pointer.click(w("BitBtn1")); }},
     };

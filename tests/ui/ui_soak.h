@@ -134,7 +134,7 @@ public:
                     std::vector<QPoint> free;
                     for (int x = 0; x < kMapSize; ++x)
                         for (int y = 0; y < kMapSize; ++y)
-                            if (g.colony.map[x][y].kind == ckPusto) free.emplace_back(31 * x + 16, 31 * y + 16);
+                            if (g.colony.map[x][y].kind == ckPusto) free.emplace_back(kCellPitch * x + 16, kCellPitch * y + 16);
                     if (!free.empty()) clickMap(free[static_cast<size_t>(below(static_cast<int32_t>(free.size())))]);
                     name = "build";
                 }
@@ -155,7 +155,7 @@ public:
                     if (g.colony.buildings[static_cast<size_t>(i)].kind > ckLachuga) built.push_back(i);
                 if (built.empty()) return "no building";
                 const TBuilding& b = g.colony.buildings[static_cast<size_t>(built[static_cast<size_t>(below(static_cast<int32_t>(built.size())))])];
-                clickMap(QPoint(31 * b.x + 1 + below(30), 31 * b.y + 1 + below(30)));
+                clickMap(QPoint(kCellPitch * b.x + 1 + below(30), kCellPitch * b.y + 1 + below(30)));
                 name = "building click";
                 break;
             }
@@ -306,7 +306,7 @@ private:
         const int x = below(kMapSize), y = below(kMapSize);
         const int32_t kind = g.colony.map[x][y].kind;
         if (kind >= 0 && kind < kCellKinds) {
-            const QImage cell = map_->image().copy(31 * x + 1, 31 * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
+            const QImage cell = map_->image().copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
             if (cell != pictures_[static_cast<size_t>(kind)])
                 out += "cell " + std::to_string(x) + ":" + std::to_string(y) + " shows another picture; ";
         }
