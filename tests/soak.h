@@ -43,6 +43,18 @@ inline std::string wholeness(const Game& g) {
     return out.str();
 }
 
+// Plays random actions of a soak (the rules' or the window's), checking the game after each; what broke first and
+// after which action, or empty.
+template <class Soak>
+std::string soakFor(Soak& soak, long long actions) {
+    for (long long i = 0; i < actions; ++i) {
+        const std::string action = soak.step();
+        const std::string broken = soak.failure();
+        if (!broken.empty()) return "after action " + std::to_string(i) + " (" + action + "): " + broken;
+    }
+    return {};
+}
+
 class RulesSoak {
 public:
     explicit RulesSoak(uint32_t seed) : fx_(seed), pick_(seed) { fx_.g().apply({Act::NewGame}); }
