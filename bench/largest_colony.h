@@ -4,6 +4,7 @@
 #include <random>
 
 #include "catalogue.h"
+#include "colony_builder.h"
 #include "game.h"
 
 namespace zarvel {
@@ -35,9 +36,7 @@ inline void buildLargestColony(Game& g, uint32_t seed = 42) {
                 t.workers = pick(1, t.maxWorkers);
                 jobs[static_cast<size_t>(p - prPahar)] += t.workers;
             }
-            g.colony.gs.curX = x;
-            g.colony.gs.curY = y;
-            g.placeBuilding(t);
+            place(g, x, y, t);
             g.ComputeIncome();
             kind = kind == ckGorcentr ? ckMogila : kind + 1;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "colony_builder.h"
 #include "game.h"
 #include "savefile.h"
 #include "window.h"
@@ -75,21 +76,6 @@ public:
         return it == cells.end() ? -1 : it->second;
     }
 };
-
-// A new building as construction starts it: the catalogue's values, or a bare record for a cemetery or a hovel.
-inline TBuilding startingBuilding(int32_t kind, int32_t workers = 0) {
-    TBuilding t;
-    t.kind = kind;
-    t.lifetime = 100;
-    if (const CatalogueRow* row = catalogueByKind(kind)) {
-        t.places = row->places;
-        t.lifetime = row->lifetime;
-        t.maxWorkers = row->maxWorkers;
-        t.income = row->income;
-    }
-    t.workers = workers;
-    return t;
-}
 
 // Whether two games would write the same file.
 inline bool sameSave(const Game& a, const Game& b) { return encodeColony(a.colony) == encodeColony(b.colony); }

@@ -33,12 +33,9 @@ struct Site : Fixture {
     void ground(int32_t x, int32_t y, int32_t kind) { game.colony.map[x][y].kind = kind; }
     // A building with its catalogue starting values (a cemetery or hovel with a bare record); returns its index.
     int32_t put(int32_t x, int32_t y, int32_t kind, int32_t workers = 0) {
-        const TBuilding t = startingBuilding(kind, workers);
-        game.colony.gs.curX = x;
-        game.colony.gs.curY = y;
-        game.placeBuilding(t);
+        const int32_t i = place(game, x, y, startingBuilding(kind, workers));
         game.CountBuildings();
-        return game.colony.buildingCount - 1;
+        return i;
     }
     // Colonists as (profession, working) pairs, each with a lifespan of 70.
     void people(const std::vector<std::pair<int32_t, int32_t>>& list) {

@@ -7,13 +7,8 @@
 namespace zarvel {
 namespace {
 
-// Puts a building of the catalogue (or a cemetery or hovel) on a cell, as construction would.
 int32_t put(Game& g, int32_t kind, int x, int y, int32_t workers = 0) {
-    const TBuilding t = startingBuilding(kind, workers);
-    g.colony.gs.curX = x;
-    g.colony.gs.curY = y;
-    g.placeBuilding(t);
-    return g.colony.buildingCount - 1;
+    return place(g, x, y, startingBuilding(kind, workers));
 }
 
 TEST(Rnd, StaysInRange) {

@@ -12,13 +12,7 @@ namespace {
 
 constexpr int pixelOf(int cell) { return kCellPitch * cell + 16; }
 
-void putBuilding(Game& g, int x, int y, TBuilding b) {
-    const int32_t i = g.colony.buildingCount++;
-    b.x = x;
-    b.y = y;
-    g.colony.buildings[static_cast<size_t>(i)] = b;
-    g.colony.map[x][y] = TCell{b.kind, i};
-}
+void putBuilding(Game& g, int x, int y, TBuilding b) { putRecord(g.colony, x, y, b); }
 
 TEST(MapCell, PixelsFallIntoCellsColumnFirst) {
     struct Case {

@@ -30,11 +30,7 @@ size_t colonistAt(const Game& g, int l) { return 2000 + 52 * g.colony.buildingCo
 int32_t put(Game& g, int32_t kind, int32_t workers = 0) {
     int cell = 0;
     while (g.colony.map[cell / 15][cell % 15].kind != ckPusto) ++cell;
-    const TBuilding t = startingBuilding(kind, workers);
-    g.colony.gs.curX = cell / 15;
-    g.colony.gs.curY = cell % 15;
-    g.placeBuilding(t);
-    return g.colony.buildingCount - 1;
+    return place(g, cell / 15, cell % 15, startingBuilding(kind, workers));
 }
 
 // Hires the first idle colonists of a trade.

@@ -9,20 +9,14 @@
 namespace zarvel {
 namespace {
 
-TColonist person(int32_t age, int32_t lifespan, int32_t profession = prPahar, int32_t working = 0, uint8_t male = 1) {
-    TColonist c;
-    c.name = 0;
-    c.male = male;
-    c.age = age;
-    c.lifespan = lifespan;
-    c.profession = profession;
-    c.working = working;
-    return c;
+// A colonist of this file's years: an age and a lifespan first.
+TColonist aged(int32_t age, int32_t lifespan, int32_t profession = prPahar, int32_t working = 0, uint8_t male = 1) {
+    return person(profession, working, age, male, 0, lifespan);
 }
 
 // A colony with a chosen list of colonists on an empty map; drift of lifespans is kept harmless by margins.
-struct Colony : Fixture {
-    explicit Colony(std::vector<TColonist> people, uint32_t seed = 7) : Fixture(seed) {
+struct TestColony : Fixture {
+    explicit TestColony(std::vector<TColonist> people, uint32_t seed = 7) : Fixture(seed) {
         g().apply({Act::NewGame});
         for (auto& column : g().colony.map)
             for (auto& cell : column) cell.kind = ckPusto;
@@ -36,11 +30,9 @@ struct Colony : Fixture {
     int32_t put(int32_t kind, int x, int y, int32_t workers = 0, int32_t lifetime = -1) {
         TBuilding t = startingBuilding(kind, workers);
         if (lifetime >= 0) t.lifetime = lifetime;
-        g().colony.gs.curX = x;
-        g().colony.gs.curY = y;
-        g().placeBuilding(t);
+        const int32_t i = place(g(), x, y, t);
         g().CountBuildings();
-        return g().colony.buildingCount - 1;
+        return i;
     }
     int count(int32_t kind) const {
         int n = 0;
@@ -51,11 +43,11 @@ struct Colony : Fixture {
 };
 
 std::vector<TColonist> adults(int n, int32_t age = 30, int32_t lifespan = 90) {
-    return std::vector<TColonist>(static_cast<size_t>(n), person(age, lifespan));
+    return std::vector<TColonist>(static_cast<size_t>(n), aged(age, lifespan));
 }
 
 TEST(YearTurn, AddsTheLastComputedIncomeAndAgesBuildingsButNotCemeteries) {
-    Colony c(adults(3));
+    TestColony c(adults(3));
     Game& g = c.g();
     const int32_t house = c.put(ckHoom, 1, 1);
     const int32_t grave = c.put(ckMogila, 5, 5);
@@ -70,7 +62,7 @@ TEST(YearTurn, AddsTheLastComputedIncomeAndAgesBuildingsButNotCemeteries) {
 }
 
 TEST(YearTurn, EveryBuildingDueCollapsesIncludingTheFirst) {
-    Colony c(adults(3));
+    TestColony c(adults(3));
     Game& g = c.g();
     c.put(ckPol, 0, 0, 0, 1);
     c.put(ckHoom, 1, 0);
@@ -88,7 +80,7 @@ TEST(YearTurn, EveryBuildingDueCollapsesIncludingTheFirst) {
 }
 
 TEST(YearTurn, AgeingAndLifeExpectancy) {
-    Colony c({person(10, 70), person(20, 100), person(30, 90)});
+    TestColony c({aged(10, 70), aged(20, 100), aged(30, 90)});
     Game& g = c.g();
     g.apply({Act::EndYear});
     EXPECT_EQ(g.colony.colonists[0].age, 11);
@@ -99,7 +91,7 @@ TEST(YearTurn, AgeingAndLifeExpectancy) {
 }
 
 TEST(YearTurn, NeighboursDueToDieBothDieAndTheFirstDeathPutsUpACemetery) {
-    Colony c({person(30, 90), person(80, 50), person(80, 50), person(30, 90)});
+    TestColony c({aged(30, 90), aged(80, 50), aged(80, 50), aged(30, 90)});
     Game& g = c.g();
     g.apply({Act::EndYear});
     EXPECT_EQ(g.colony.gs.population, 2);
@@ -115,7 +107,7 @@ TEST(YearTurn, NeighboursDueToDieBothDieAndTheFirstDeathPutsUpACemetery) {
 }
 
 TEST(YearTurn, NoRoomForACemeteryEndsTheDeathStep) {
-    Colony c({person(80, 50), person(80, 50), person(30, 90)});
+    TestColony c({aged(80, 50), aged(80, 50), aged(30, 90)});
     Game& g = c.g();
     for (auto& column : g.colony.map)
         for (auto& cell : column) cell.kind = ckGory;
@@ -130,7 +122,7 @@ TEST(YearTurn, NoRoomForACemeteryEndsTheDeathStep) {
 }
 
 TEST(YearTurn, TradesAtSixteenButNotForTheHomeless) {
-    Colony c({person(15, 90, prRebenok), person(15, 90, prBomj), person(14, 90, prRebenok), person(30, 90)});
+    TestColony c({aged(15, 90, prRebenok), aged(15, 90, prBomj), aged(14, 90, prRebenok), aged(30, 90)});
     Game& g = c.g();
     g.apply({Act::EndYear});
     EXPECT_GE(g.colony.colonists[0].profession, prPahar);
@@ -144,7 +136,7 @@ TEST(YearTurn, TradesAtSixteenButNotForTheHomeless) {
 }
 
 TEST(YearTurn, StocksAreClampedAndTheScoreComesFromThem) {
-    Colony c(adults(10));
+    TestColony c(adults(10));
     Game& g = c.g();
     c.put(ckZakroma, 0, 0);
     g.colony.gs.stock = {15000, -50, 1000, 90, 30};
@@ -155,8 +147,8 @@ TEST(YearTurn, StocksAreClampedAndTheScoreComesFromThem) {
 }
 
 TEST(YearTurn, HomelessLowerTheScoreAndCanMakeItNegative) {
-    std::vector<TColonist> people(10, person(30, 90, prBomj));
-    Colony c(people);
+    std::vector<TColonist> people(10, aged(30, 90, prBomj));
+    TestColony c(people);
     Game& g = c.g();
     g.colony.gs.stock = {0, 0, 0, 0, 0};
     g.colony.gs.income = {};
@@ -168,7 +160,7 @@ TEST(YearTurn, HomelessLowerTheScoreAndCanMakeItNegative) {
 
 TEST(YearTurn, GranariesCapTheFood) {
     for (int granaries : {0, 1, 2}) {
-        Colony c(adults(2));
+        TestColony c(adults(2));
         Game& g = c.g();
         for (int i = 0; i < granaries; ++i) c.put(ckZakroma, i, 0);
         g.colony.gs.stock = {70000, 0, 0, 0, 0};
@@ -179,7 +171,7 @@ TEST(YearTurn, GranariesCapTheFood) {
 }
 
 TEST(YearTurn, FamineShortensEveryLifeOnceAndSaysSoOnce) {
-    Colony c({person(30, 90), person(20, 80), person(5, 70, prRebenok)});
+    TestColony c({aged(30, 90), aged(20, 80), aged(5, 70, prRebenok)});
     Game& g = c.g();
     g.colony.gs.stock = {100, 0, 0, 0, 0};
     g.colony.gs.income = {-5000, 0, 0, 0, 0};
@@ -198,19 +190,19 @@ TEST(YearTurn, BirthsNeedMoreThanOneWomanWhoIsAdultAndIdle) {
         std::vector<TColonist> women;
         int32_t maxBorn;
     };
-    const TColonist idleWoman = person(25, 90, prPahar, 0, 0);
+    const TColonist idleWoman = aged(25, 90, prPahar, 0, 0);
     const Case cases[] = {
         {{}, 0},
         {{idleWoman}, 0},
         {{idleWoman, idleWoman}, 0},  // n is -1 or 0
-        {{idleWoman, person(25, 90, prPahar, 1, 0), person(18, 90, prRebenok, 0, 0)}, 0},
+        {{idleWoman, aged(25, 90, prPahar, 1, 0), aged(18, 90, prRebenok, 0, 0)}, 0},
         {{idleWoman, idleWoman, idleWoman, idleWoman, idleWoman}, 3},
     };
     for (const auto& cs : cases)
         for (uint32_t seed = 1; seed <= 20; ++seed) {
             std::vector<TColonist> people = cs.women;
-            people.push_back(person(30, 90));  // men never count
-            Colony c(people, seed);
+            people.push_back(aged(30, 90));  // men never count
+            TestColony c(people, seed);
             Game& g = c.g();
             const int32_t before = g.colony.gs.population;
             g.colony.gs.stock = {100000, 0, 0, 0, 0};
@@ -223,8 +215,8 @@ TEST(YearTurn, BirthsNeedMoreThanOneWomanWhoIsAdultAndIdle) {
 }
 
 TEST(YearTurn, NoBirthsAtTheColonistLimit) {
-    std::vector<TColonist> people(kMaxColonists - 1, person(30, 200, prPahar, 0, 0));
-    Colony c(people);
+    std::vector<TColonist> people(kMaxColonists - 1, aged(30, 200, prPahar, 0, 0));
+    TestColony c(people);
     Game& g = c.g();
     g.colony.gs.stock = {100000000, 0, 0, 0, 0};
     for (int turn = 0; turn < 3; ++turn) {
@@ -237,7 +229,7 @@ TEST(YearTurn, NoBirthsAtTheColonistLimit) {
 TEST(YearTurn, TwoHomelessStealInStepsOfTwo) {
     bool stolen = false;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
-        Colony c({person(30, 90, prBomj), person(30, 90, prBomj)}, seed);
+        TestColony c({aged(30, 90, prBomj), aged(30, 90, prBomj)}, seed);
         Game& g = c.g();
         g.colony.gs.stock = {10000, 10000, 10000, 10000, 10000};
         g.colony.gs.income = {240, 0, 0, 0, 0};  // what the two eat, so only theft changes the food
@@ -256,7 +248,7 @@ TEST(YearTurn, TwoHomelessStealInStepsOfTwo) {
 }
 
 TEST(YearTurn, ExtinctionShowsTheMessageThenStartsAfresh) {
-    Colony c({person(90, 50)});
+    TestColony c({aged(90, 50)});
     Game& g = c.g();
     g.colony.gs.year = 41;
     g.apply({Act::EndYear});
@@ -267,7 +259,7 @@ TEST(YearTurn, ExtinctionShowsTheMessageThenStartsAfresh) {
 }
 
 TEST(YearTurn, AWaitingSelectionAndAnArmedPriceSurviveTheTurnsOwnPlacements) {
-    Colony c({person(80, 50), person(30, 90, prBomj)});
+    TestColony c({aged(80, 50), aged(30, 90, prBomj)});
     Game& g = c.g();
     const CatalogueRow& house = *catalogueByKind(ckHoom);
     g.session.pending = TBuilding{ckHoom, 20, 23, 0, 4, 4, 0, 0, {}};
@@ -284,7 +276,7 @@ TEST(YearTurn, AWaitingSelectionAndAnArmedPriceSurviveTheTurnsOwnPlacements) {
 }
 
 TEST(Population, AWorkingPloughmansDeathTakesAWorkerFromEveryField) {
-    Colony c({person(30, 90), person(30, 90, prPahar, 1), person(30, 90)});
+    TestColony c({aged(30, 90), aged(30, 90, prPahar, 1), aged(30, 90)});
     Game& g = c.g();
     const int32_t a = c.put(ckPol, 1, 1, 3);
     const int32_t empty = c.put(ckPol, 2, 2, 0);
@@ -303,7 +295,7 @@ TEST(Population, AWorkingPloughmansDeathTakesAWorkerFromEveryField) {
 }
 
 TEST(Population, AnIdleColonistsDeathChangesNoBuilding) {
-    Colony c({person(30, 90), person(30, 90)});
+    TestColony c({aged(30, 90), aged(30, 90)});
     Game& g = c.g();
     c.put(ckPol, 1, 1, 3);
     g.KillColonist(0);
@@ -312,7 +304,7 @@ TEST(Population, AnIdleColonistsDeathChangesNoBuilding) {
 }
 
 TEST(Population, MastersAndDoctorsTakeTheirYearsWithThem) {
-    Colony c({person(30, 90, prMaster, 1), person(30, 90, prVrach, 1), person(30, 90), person(30, 60)});
+    TestColony c({aged(30, 90, prMaster, 1), aged(30, 90, prVrach, 1), aged(30, 90), aged(30, 60)});
     Game& g = c.g();
     const int32_t workshop = c.put(ckMasterskay, 1, 1, 1);
     const int32_t hovel = c.put(ckLachuga, 2, 2);
@@ -329,7 +321,7 @@ TEST(Population, MastersAndDoctorsTakeTheirYearsWithThem) {
 }
 
 TEST(Population, ADoctorsDeathCanMakeTheNextColonistDueAtOnce) {
-    Colony c({person(30, 90), person(81, 80, prVrach, 1), person(80, 82), person(30, 90)});
+    TestColony c({aged(30, 90), aged(81, 80, prVrach, 1), aged(80, 82), aged(30, 90)});
     Game& g = c.g();
     c.put(ckBolnica, 3, 3, 1);
     // after ageing the third is 81 with a lifespan of 82±1; the doctor's death takes one more year
@@ -342,7 +334,7 @@ TEST(Population, ADoctorsDeathCanMakeTheNextColonistDueAtOnce) {
 }
 
 TEST(Population, NewbornsBeyondThePlacesAreHomelessWithHovels) {
-    Colony c(adults(38));
+    TestColony c(adults(38));
     Game& g = c.g();
     c.put(ckHoom, 0, 0);
     c.put(ckHoom, 1, 0);
@@ -363,7 +355,7 @@ TEST(Population, NewbornsBeyondThePlacesAreHomelessWithHovels) {
 
 TEST(Population, NobodyBornForMinusOneOrZero) {
     for (int32_t n : {-1, 0}) {
-        Colony c(adults(5));
+        TestColony c(adults(5));
         c.g().AddNewborns(n);
         EXPECT_EQ(c.g().colony.gs.population, 5);
         EXPECT_EQ(c.g().colony.gs.born, 0);
@@ -372,7 +364,7 @@ TEST(Population, NobodyBornForMinusOneOrZero) {
 }
 
 TEST(Population, AFailedSearchForGroundLeavesChanceAndTheCurrentCellAsIfEveryDrawWasMade) {
-    Colony c(adults(3));
+    TestColony c(adults(3));
     Game& g = c.g();
     for (auto& column : g.colony.map)
         for (auto& cell : column) cell.kind = ckLes;
@@ -387,7 +379,7 @@ TEST(Population, AFailedSearchForGroundLeavesChanceAndTheCurrentCellAsIfEveryDra
 }
 
 TEST(Population, AFullMapLeavesAHomelessNewbornWithoutAHovel) {
-    Colony c(adults(3));
+    TestColony c(adults(3));
     Game& g = c.g();
     for (auto& column : g.colony.map)
         for (auto& cell : column) cell.kind = ckLes;

@@ -9,18 +9,6 @@
 namespace zarvel {
 namespace {
 
-TColonist person(int32_t profession, int32_t working = 0, int32_t age = 30, uint8_t male = 1, int32_t name = 0,
-                 int32_t lifespan = 70) {
-    TColonist c;
-    c.name = name;
-    c.male = male;
-    c.lifespan = lifespan;
-    c.age = age;
-    c.profession = profession;
-    c.working = working;
-    return c;
-}
-
 class Workforce : public ::testing::Test {
 protected:
     Fixture f;
@@ -31,18 +19,12 @@ protected:
 
     // Puts a building of the kind on (x, y) and returns its index.
     int32_t build(int32_t kind, int x, int y, int32_t workers = 0, int32_t maxWorkers = 80, int32_t lifetime = 50) {
-        const int32_t i = g.colony.buildingCount++;
-        TBuilding& b = g.colony.buildings[i];
-        b = TBuilding{};
+        TBuilding b;
         b.kind = kind;
-        b.x = x;
-        b.y = y;
         b.workers = workers;
         b.maxWorkers = maxWorkers;
         b.lifetime = lifetime;
-        g.colony.map[x][y].kind = kind;
-        g.colony.map[x][y].building = i;
-        return i;
+        return putRecord(g.colony, x, y, b);
     }
     // Selects the building, as a click on its cell does.
     TBuilding& select(int32_t i) {
@@ -50,12 +32,7 @@ protected:
         g.colony.gs.curY = g.colony.buildings[i].y;
         return g.colony.buildings[i];
     }
-    void people(std::initializer_list<TColonist> list) {
-        g.colony.gs.population = 0;
-        for (const auto& c : list) g.colony.colonists[g.colony.gs.population++] = c;
-        g.CountWorkforce();
-        g.CountProfessions();
-    }
+    void people(std::initializer_list<TColonist> list) { settle(g, list); }
     void richWithSchool() {
         g.colony.gs.stock = {10000, 1000, 1000, 1000, 1000};
         g.colony.gs.nSchkola = 1;

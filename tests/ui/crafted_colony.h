@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include "catalogue.h"
+#include "colony_builder.h"
 #include "game.h"
 
 namespace zarvel::ui {
@@ -18,9 +19,10 @@ inline void craftEveryKind(Game& g) {
     g.colony.buildingCount = 0;
     for (int32_t kind = 0; kind < kCellKinds; ++kind) {
         const QPoint at = cellOfKind(kind);
-        TCell& cell = g.colony.map[at.x()][at.y()];
-        cell.kind = kind;
-        if (kind < ckMogila) continue;
+        if (kind < ckMogila) {
+            g.colony.map[at.x()][at.y()].kind = kind;
+            continue;
+        }
         TBuilding b{};
         b.kind = kind;
         if (const CatalogueRow* row = catalogueByKind(kind)) {
@@ -29,10 +31,7 @@ inline void craftEveryKind(Game& g) {
             b.maxWorkers = row->maxWorkers;
             b.income = row->income;
         }
-        b.x = at.x();
-        b.y = at.y();
-        cell.building = g.colony.buildingCount;
-        g.colony.buildings[static_cast<size_t>(g.colony.buildingCount++)] = b;
+        putRecord(g.colony, at.x(), at.y(), b);
     }
     g.CountBuildings();
     g.ShowStatus();

@@ -27,14 +27,7 @@ struct Hints : FormTest {
     }
     void glideOver(const char* name) { glide(name, bareSpot(name)); }
 
-    void put(int x, int y, TBuilding b) {
-        const int32_t i = g().colony.buildingCount++;
-        b.x = x;
-        b.y = y;
-        g().colony.buildings[static_cast<size_t>(i)] = b;
-        g().colony.map[x][y].kind = b.kind;
-        g().colony.map[x][y].building = i;
-    }
+    void put(int x, int y, TBuilding b) { putRecord(g().colony, x, y, b); }
     // A field in the map's top left corner, which no panel covers, shows a second line to be kept or emptied.
     void craftField() {
         for (auto& column : g().colony.map)
