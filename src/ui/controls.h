@@ -15,7 +15,7 @@ enum class Pointing {
     BuildButton,   // the kind's price and the verb that builds it
     CensusFilter,  // how the census filter works
     Cancel,
-    Map,           // the cell under the pointer
+    Map,  // the cell under the pointer
 };
 
 enum class Command { None, Exit };  // what the window does itself, without the rules
