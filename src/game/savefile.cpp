@@ -101,34 +101,36 @@ std::vector<uint8_t> encodeColony(const Colony& colony) {
     return w.take();
 }
 
-std::optional<Colony> decodeColony(std::span<const uint8_t> bytes) {
-    if (bytes.size() < kSaveHeaderBytes) return std::nullopt;
+namespace {
+
+// Reads a whole file into a fresh colony; false as soon as it cannot be one this game wrote.
+bool readColony(std::span<const uint8_t> bytes, Colony& s) {
+    if (bytes.size() < kSaveHeaderBytes) return false;
     const int32_t population = int32At(bytes, kPopulationOffset);
     const int32_t count = int32At(bytes, kBuildingCountOffset);
-    if (!inRange(population, 0, kMaxColonists) || !inRange(count, 0, kMaxBuildings)) return std::nullopt;
-    if (bytes.size() != saveSize(count, population)) return std::nullopt;
+    if (!inRange(population, 0, kMaxColonists) || !inRange(count, 0, kMaxBuildings)) return false;
+    if (bytes.size() != saveSize(count, population)) return false;
 
-    Colony s;
     Reader r(bytes);
     forEachField(s.gs, r);
-    if (!validState(s.gs)) return std::nullopt;
+    if (!validState(s.gs)) return false;
 
     for (auto& column : s.map)
         for (TCell& cell : column) {
             r(cell.kind);
             r(cell.building);
-            if (!inRange(cell.kind, ckPusto, kCellKinds - 1)) return std::nullopt;
+            if (!inRange(cell.kind, ckPusto, kCellKinds - 1)) return false;
             const int32_t last = cell.kind >= ckMogila ? count - 1 : kMaxBuildings - 1;
-            if (!inRange(cell.building, 0, last)) return std::nullopt;
+            if (!inRange(cell.building, 0, last)) return false;
         }
 
     r(s.buildingCount);
     for (int32_t k = 0; k < count; ++k) {
         TBuilding& b = s.buildings[static_cast<size_t>(k)];
         forEachBuildingField(b, r);
-        if (!inRange(b.kind, ckMogila, ckGorcentr) || !onMap(b.x, b.y)) return std::nullopt;
+        if (!inRange(b.kind, ckMogila, ckGorcentr) || !onMap(b.x, b.y)) return false;
         const TCell& cell = s.map[b.x][b.y];
-        if (cell.kind != b.kind || cell.building != k) return std::nullopt;
+        if (cell.kind != b.kind || cell.building != k) return false;
     }
     // Every building's cell points back at it; now every building cell must be one of those.
     for (int x = 0; x < kMapSize; ++x)
@@ -136,16 +138,25 @@ std::optional<Colony> decodeColony(std::span<const uint8_t> bytes) {
             const TCell& cell = s.map[x][y];
             if (cell.kind < ckMogila) continue;
             const TBuilding& b = s.buildings[static_cast<size_t>(cell.building)];
-            if (b.x != x || b.y != y) return std::nullopt;
+            if (b.x != x || b.y != y) return false;
         }
 
     for (TColonist& c : std::span(s.colonists).first(static_cast<size_t>(population))) {
         forEachColonistField(c, r);
-        if (!validColonist(c)) return std::nullopt;
+        if (!validColonist(c)) return false;
     }
     s.cemeteryBuilt = std::any_of(s.buildings.begin(), s.buildings.begin() + count,
                                   [](const TBuilding& b) { return b.kind == ckMogila; });
-    return s;
+    return true;
+}
+
+}  // namespace
+
+// Built in place: the colony is too large to be copied between frames of the stack.
+std::optional<Colony> decodeColony(std::span<const uint8_t> bytes) {
+    std::optional<Colony> colony(std::in_place);
+    if (!readColony(bytes, *colony)) colony.reset();
+    return colony;
 }
 
 void Game::save() {
