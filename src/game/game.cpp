@@ -1,6 +1,7 @@
 // The core of a game: chance, reset, start-up, the map, a new colony, the counters and the status panels.
 #include "game.h"
 
+#include <memory>
 #include <string>
 
 #include "catalogue.h"
@@ -52,7 +53,7 @@ void Game::apply(Move move) {
 // A new colony with the pointer's cell kept, and nothing armed or open but the retraining choice and the help.
 void Game::ResetGame() {
     const int32_t hoverX = colony.gs.hoverX, hoverY = colony.gs.hoverY;
-    colony = Colony{};
+    std::construct_at(&colony);  // a fresh colony made in place: a temporary would add its size to the stack
     colony.gs.hoverX = hoverX;
     colony.gs.hoverY = hoverY;
     colony.gs.curX = 1;

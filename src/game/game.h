@@ -141,7 +141,6 @@ public:
     void ShowBuildingDialog();
     void ShowCensus();
 
-    Window& window() { return win_; }
     TCell& curCell() { return colony.map[colony.gs.curX][colony.gs.curY]; }
 
 private:
