@@ -88,7 +88,7 @@ void play(Game& g) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> input(data, size);
-    const std::optional<Colony> decoded = decodeColony(input);
+    const std::unique_ptr<Colony> decoded = decodeColony(input);
 
     NullWindow win(input);
     auto game = std::make_unique<Game>(win, static_cast<uint32_t>(size));
@@ -112,6 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Whatever the rules made of it, the game must still save a file it can open.
     g.apply({Act::Save});
-    require(decodeColony(win.saved).has_value());
+    require(decodeColony(win.saved) != nullptr);
     return 0;
 }

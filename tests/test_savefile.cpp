@@ -283,7 +283,7 @@ TEST(OpenFile, DamagedFilesAreRefusedAndTheGameIsUntouched) {
     Fixture source(7);
     craft(source.g());
     const std::vector<uint8_t> good = save(source);
-    ASSERT_TRUE(decodeColony(good).has_value());
+    ASSERT_NE(decodeColony(good), nullptr);
     ASSERT_NE(firstColonist(source.g(), 0), -1);
     ASSERT_NE(firstColonist(source.g(), 1), -1);
 
@@ -291,7 +291,7 @@ TEST(OpenFile, DamagedFilesAreRefusedAndTheGameIsUntouched) {
         SCOPED_TRACE(d.what);
         std::vector<uint8_t> bad = good;
         d.apply(bad, source.g());
-        EXPECT_FALSE(decodeColony(bad).has_value());
+        EXPECT_EQ(decodeColony(bad), nullptr);
 
         Fixture f(11);
         f.g().apply({Act::NewGame});
@@ -326,7 +326,7 @@ TEST(OpenFile, AcceptsWhatAGameCanHold) {
     setInt32(bytes, buildingAt(0) + 28, -7);                   // workers
     setInt32(bytes, colonistAt(source.g(), 0) + 9, -100);      // age
     setInt32(bytes, colonistAt(source.g(), 0) + 13, prNahlebnik);
-    EXPECT_EQ(encodeColony(decodeColony(bytes).value()), bytes);
+    EXPECT_EQ(encodeColony(*decodeColony(bytes)), bytes);
 }
 
 TEST(SaveFile, AFailedWriteIsReported) {

@@ -5,6 +5,7 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace zarvel {
 
@@ -152,9 +153,9 @@ bool readColony(std::span<const uint8_t> bytes, Colony& s) {
 
 }  // namespace
 
-// Built in place: the colony is too large to be copied between frames of the stack.
-std::optional<Colony> decodeColony(std::span<const uint8_t> bytes) {
-    std::optional<Colony> colony(std::in_place);
+// On the heap: a colony is a quarter of a megabyte, which the stack would keep for the rest of the game.
+std::unique_ptr<Colony> decodeColony(std::span<const uint8_t> bytes) {
+    auto colony = std::make_unique<Colony>();
     if (!readColony(bytes, *colony)) colony.reset();
     return colony;
 }
@@ -177,7 +178,7 @@ void Game::open() {
     const auto path = win_.runFileDialog(FileDialog::OD1);
     if (!path) return;
     const auto bytes = win_.readFile(*path, kMaxSaveBytes);
-    const auto saved = bytes ? decodeColony(*bytes) : std::nullopt;
+    const auto saved = bytes ? decodeColony(*bytes) : nullptr;
     if (!saved) {
         win_.showMessage(texts().cannotOpen);
         return;

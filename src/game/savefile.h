@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,8 +26,8 @@ constexpr size_t kMaxSaveBytes = saveSize(kMaxBuildings, kMaxColonists);  // 223
 
 std::vector<uint8_t> encodeColony(const Colony& colony);
 
-// Nothing when the file is not one this game could have written: wrong length, counts or values out of their
+// Null when the file is not one this game could have written: wrong length, counts or values out of their
 // tables, or cells and buildings that do not point at each other.
-std::optional<Colony> decodeColony(std::span<const uint8_t> bytes);
+std::unique_ptr<Colony> decodeColony(std::span<const uint8_t> bytes);
 
 }  // namespace zarvel

@@ -1,6 +1,7 @@
 // The records and enumerations of one colony, and the colony itself.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -176,8 +177,7 @@ using MapTable = std::array<std::array<TCell, kMapSize>, kMapSize>;  // map[x][y
 using BuildingTable = std::array<TBuilding, kMaxBuildings>;
 using ColonistTable = std::array<TColonist, kMaxColonists>;
 
-// Everything a saved game holds, and whether the colony has had its first death. The slots past the used buildings
-// and colonists are always empty, so two colonies compare equal exactly when they play alike.
+// Everything a saved game holds, and whether the colony has had its first death.
 struct Colony {
     GameState gs;
     MapTable map{};
@@ -186,7 +186,15 @@ struct Colony {
     ColonistTable colonists{};
     bool cemeteryBuilt = false;  // not in the file: an opened colony has one when its map shows one
 
-    bool operator==(const Colony&) const = default;
+    // The used rows only: the year leaves its dead past the population rather than pay to clear them.
+    bool operator==(const Colony& o) const {
+        const auto used = [](int32_t n, int32_t max) { return std::clamp(n, 0, max); };
+        return gs == o.gs && map == o.map && buildingCount == o.buildingCount && cemeteryBuilt == o.cemeteryBuilt &&
+               std::equal(buildings.begin(), buildings.begin() + used(buildingCount, kMaxBuildings),
+                          o.buildings.begin()) &&
+               std::equal(colonists.begin(), colonists.begin() + used(gs.population, kMaxColonists),
+                          o.colonists.begin());
+    }
 };
 
 // Census filter: flags 0..8 are the trades prPahar..prRybak, flag 9 is everybody.

@@ -222,7 +222,6 @@ int32_t Game::ageAndBury() {
         kept += next - p;
         p = next;
     }
-    std::fill(people + kept, people + count, TColonist{});
     colony.gs.population = kept;
 
     for (int32_t b = 0; b < colony.buildingCount; ++b)
@@ -314,7 +313,6 @@ void Game::KillColonist(int32_t i) {
     std::copy(colony.colonists.begin() + i + 1, colony.colonists.begin() + colony.gs.population,
               colony.colonists.begin() + i);
     --colony.gs.population;
-    colony.colonists[static_cast<size_t>(colony.gs.population)] = TColonist{};
     CountWorkforce();
     CountProfessions();
     ShowBuildingDialog();
