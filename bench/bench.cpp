@@ -19,7 +19,7 @@ namespace {
 void BM_OnePass(benchmark::State& state) {
     Fixture f;
     buildLargestColony(f.g());
-    const auto& people = f.g().Colonists;
+    const auto& people = f.g().colony.colonists;
     for (auto _ : state) {
         int64_t sum = 0;
         for (const TColonist& c : people) sum += c.name + c.male + c.lifespan + c.age + c.profession + c.working;
@@ -33,10 +33,10 @@ template <class Setup>
 void yearTurn(benchmark::State& state, Game& g, const Game& start, Setup&& setup) {
     for (auto _ : state) {
         state.PauseTiming();
-        copyTables(start, g);
+        g.colony = start.colony;
         setup(g);
         state.ResumeTiming();
-        g.BHodClick();
+        g.apply({Act::EndYear});
     }
 }
 
@@ -53,14 +53,14 @@ void BM_YearTurnWindow(benchmark::State& state) {
     ui::TFZarvel form;
     form.show();
     Game& g = form.game();
-    g.MNewClick();
-    copyTables(start.g(), g);
-    g.BPerepisClick();  // the census open, so its texts are live
+    g.apply({Act::NewGame});
+    g.colony = start.g().colony;
+    g.apply({Act::OpenCensus});  // the census open, so its texts are live
     for (auto _ : state) {
         state.PauseTiming();
-        copyTables(start.g(), g);
+        g.colony = start.g().colony;
         state.ResumeTiming();
-        form.BHodClick();
+        form.play({Act::EndYear});
     }
 }
 BENCHMARK(BM_YearTurnWindow);
@@ -68,7 +68,7 @@ BENCHMARK(BM_YearTurnWindow);
 void BM_MassDeath(benchmark::State& state) {
     Fixture start, f;
     buildLargestColony(start.g());
-    for (int32_t i = 0; i < kMaxColonists; ++i) start.g().Colonists[i].age = 200;
+    for (int32_t i = 0; i < kMaxColonists; ++i) start.g().colony.colonists[i].age = 200;
     yearTurn(state, f.g(), start.g(), [](Game&) {});
 }
 BENCHMARK(BM_MassDeath);
@@ -76,11 +76,11 @@ BENCHMARK(BM_MassDeath);
 void BM_OpenLargest(benchmark::State& state) {
     Fixture f;
     buildLargestColony(f.g());
-    f.win.files["largest.zrv"] = encodeGame(f.g());
+    f.win.files["largest.zrv"] = encodeColony(f.g().colony);
     if (f.win.files["largest.zrv"].size() != kMaxSaveBytes) state.SkipWithError("not the largest file");
     for (auto _ : state) {
         f.win.dialogAnswers = {std::string("largest.zrv")};
-        f.g().MOpenClick();
+        f.g().apply({Act::Open});
     }
     if (!f.win.messages.empty()) state.SkipWithError("the largest file was refused");
 }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "catalogue.h"
+#include "colony_builder.h"
 #include "game.h"
 
 namespace zarvel {
@@ -13,10 +14,10 @@ namespace zarvel {
 inline void buildLargestColony(Game& g, uint32_t seed = 42) {
     std::mt19937 rnd(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
-    g.MNewClick();
+    g.apply({Act::NewGame});
     g.ResetGame();
-    g.gs.stock = {9000000, 90000, 90000, 90000, 90000};  // enough food that the year is no famine
-    g.gs.averageLife = 80;
+    g.colony.gs.stock = {9000000, 90000, 90000, 90000, 90000};  // enough food that the year is no famine
+    g.colony.gs.averageLife = 80;
     std::array<int32_t, kTrades> jobs{};  // workers placed in buildings, by trade
     int32_t kind = ckMogila;
     for (int x = 0; x < kMapSize; ++x)
@@ -31,20 +32,18 @@ inline void buildLargestColony(Game& g, uint32_t seed = 42) {
                 t.income = row->income;
                 t.lifetime = row->lifetime + 150;
             }
-            if (const int32_t p = WorkplaceProfession(kind); p >= 0) {
+            if (const int32_t p = tradeOfWorkplace(kind); p >= 0) {
                 t.workers = pick(1, t.maxWorkers);
                 jobs[static_cast<size_t>(p - prPahar)] += t.workers;
             }
-            g.gs.curX = x;
-            g.gs.curY = y;
-            g.placeBuilding(t);
+            place(g, x, y, t);
             g.ComputeIncome();
             kind = kind == ckGorcentr ? ckMogila : kind + 1;
         }
     const int32_t doctors = jobs[prVrach - prPahar], masters = jobs[prMaster - prPahar];
-    for (int32_t b = 0; b < g.BuildingCount; ++b) g.Buildings[b].lifetime += masters;
+    for (int32_t b = 0; b < g.colony.buildingCount; ++b) g.colony.buildings[b].lifetime += masters;
     for (int32_t i = 0; i < kMaxColonists; ++i) {
-        TColonist& c = g.Colonists[i];
+        TColonist& c = g.colony.colonists[i];
         c.male = static_cast<uint8_t>(pick(0, 1));
         c.name = c.male ? pick(0, 35) : pick(0, 16);
         c.lifespan = pick(60, 109) + doctors;
@@ -56,10 +55,10 @@ inline void buildLargestColony(Game& g, uint32_t seed = 42) {
             --open;
         }
     }
-    g.gs.population = kMaxColonists;
-    g.cemeteryBuilt = true;
-    g.gs.curX = 7;
-    g.gs.curY = 7;
+    g.colony.gs.population = kMaxColonists;
+    g.colony.cemeteryBuilt = true;
+    g.colony.gs.curX = 7;
+    g.colony.gs.curY = 7;
     g.CountBuildings();
     g.CountWorkforce();
     g.CountProfessions();

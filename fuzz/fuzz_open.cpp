@@ -54,13 +54,10 @@ void require(bool ok) {
 }
 
 // What the open must have copied in as it stands in the file (the counters it recomputes aside).
-void requireLoaded(const Game& g, const SavedGame& s) {
-    require(g.BuildingCount == static_cast<int32_t>(s.buildings.size()));
-    require(g.gs.population == s.gs.population && g.gs.curX == s.gs.curX && g.gs.curY == s.gs.curY);
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y)
-            require(g.Map[x][y].kind == s.map[x][y].kind && g.Map[x][y].building == s.map[x][y].building);
-    for (size_t i = 0; i < s.colonists.size(); ++i) require(g.Colonists[i] == s.colonists[i]);
+void requireLoaded(const Colony& c, const Colony& s) {
+    require(c.map == s.map && c.buildingCount == s.buildingCount && c.colonists == s.colonists);
+    require(c.gs.population == s.gs.population && c.gs.curX == s.gs.curX && c.gs.curY == s.gs.curY);
+    require(c.cemeteryBuilt == s.cemeteryBuilt);
 }
 
 // The rules that index the tables with the values just read.
@@ -69,52 +66,52 @@ void play(Game& g) {
     g.ComputeIncome();
     g.ShowBuildingDialog();
     g.ShowCensus();
-    g.imPoleMouseMove(31 * g.gs.hoverX + 5, 31 * g.gs.hoverY + 5);
-    g.imPoleClick();  // the current cell: a report, or the building dialog
-    g.BPlusClick();
-    g.BMinusClick();
-    g.BOkClick();
-    g.BPerepisClick();
-    g.Button2Click();
-    g.Button1Click();
-    g.LPaharClick("LVce");
-    g.BUvolitClick();
-    g.BitBtn1Click();
-    g.BHodClick();
-    g.imPoleMouseMove(31 * g.gs.curX + 5, 31 * g.gs.curY + 5);
-    g.imPoleClick();
-    g.BOkClick();
-    g.BHodClick();
+    g.pointAtMap(kCellPitch * g.colony.gs.hoverX + 5, kCellPitch * g.colony.gs.hoverY + 5);
+    g.apply({Act::ChooseCell});  // the current cell: a report, or the building dialog
+    g.apply({Act::Hire});
+    g.apply({Act::Fire});
+    g.apply({Act::CloseDialog});
+    g.apply({Act::OpenCensus});
+    g.apply({Act::NextColonist});
+    g.apply({Act::PreviousColonist});
+    g.apply({Act::FilterCensus, kFilterAll});
+    g.apply({Act::Dismiss});
+    g.apply({Act::CloseCensus});
+    g.apply({Act::EndYear});
+    g.pointAtMap(kCellPitch * g.colony.gs.curX + 5, kCellPitch * g.colony.gs.curY + 5);
+    g.apply({Act::ChooseCell});
+    g.apply({Act::CloseDialog});
+    g.apply({Act::EndYear});
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> input(data, size);
-    const std::optional<SavedGame> decoded = decodeGame(input);
+    const std::unique_ptr<Colony> decoded = decodeColony(input);
 
     NullWindow win(input);
     auto game = std::make_unique<Game>(win, static_cast<uint32_t>(size));
-    game->FormCreate();
-    game->MOpenClick();
+    game->start();
+    game->apply({Act::Open});
     Game& g = *game;
 
     if (!decoded) {
         // Refused: one message, and the game before its first start is as it was.
         require(win.messages == 1 && win.drawCalls == 0 && !win.enabledAnything);
-        require(g.BuildingCount == 0 && g.gs.population == 0 && g.gs.curX == 1 && g.gs.curY == 1);
+        require(g.colony.buildingCount == 0 && g.colony.gs.population == 0 && g.colony.gs.curX == 1 && g.colony.gs.curY == 1);
         return 0;
     }
 
-    const std::vector<uint8_t> again = encodeSaved(*decoded);
+    const std::vector<uint8_t> again = encodeColony(*decoded);
     require(std::equal(again.begin(), again.end(), input.begin(), input.end()));
     require(win.messages == 0 && win.drawCalls == kMapSize * kMapSize);
-    requireLoaded(g, *decoded);
+    requireLoaded(g.colony, *decoded);
 
     play(g);
 
     // Whatever the rules made of it, the game must still save a file it can open.
-    g.MSaveClick();
-    require(decodeGame(win.saved).has_value());
+    g.apply({Act::Save});
+    require(decodeColony(win.saved) != nullptr);
     return 0;
 }

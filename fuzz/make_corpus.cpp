@@ -12,38 +12,38 @@ namespace {
 using namespace zarvel;
 
 void write(const std::string& dir, const char* name, Game& g) {
-    const std::vector<uint8_t> bytes = encodeGame(g);
+    const std::vector<uint8_t> bytes = encodeColony(g.colony);
     std::ofstream out(dir + "/" + name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    std::printf("%s: %zu bytes, %d buildings, %d colonists\n", name, bytes.size(), g.BuildingCount, g.gs.population);
+    std::printf("%s: %zu bytes, %d buildings, %d colonists\n", name, bytes.size(), g.colony.buildingCount, g.colony.gs.population);
 }
 
-void pointAt(Game& g, int x, int y) { g.imPoleMouseMove(31 * x + 5, 31 * y + 5); }
+void pointAt(Game& g, int x, int y) { g.pointAtMap(kCellPitch * x + 5, kCellPitch * y + 5); }
 
 // Selects a kind and clicks empty cells until one takes it.
-bool build(Game& g, std::string_view button) {
+bool build(Game& g, int32_t kind) {
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
-            if (g.Map[x][y].kind != ckPusto) continue;
-            const int32_t before = g.BuildingCount;
-            g.imHoomClick(button);
-            if (!g.buildMode) return false;  // not affordable
+            if (g.colony.map[x][y].kind != ckPusto) continue;
+            const int32_t before = g.colony.buildingCount;
+            g.apply({Act::SelectKind, kind});
+            if ((g.session.armed != Armed::Build)) return false;  // not affordable
             pointAt(g, x, y);
-            g.imPoleClick();
-            if (g.BuildingCount > before) return true;
-            g.imOtmenaClick();
+            g.apply({Act::ChooseCell});
+            if (g.colony.buildingCount > before) return true;
+            g.apply({Act::Cancel});
         }
     return false;
 }
 
 // Opens the building dialog on each workplace and hires up to n of its trade.
 void staff(Game& g, int n) {
-    for (int32_t b = 0; b < g.BuildingCount; ++b) {
-        if (WorkplaceProfession(g.Buildings[b].kind) < 0) continue;
-        pointAt(g, g.Buildings[b].x, g.Buildings[b].y);
-        g.imPoleClick();
-        for (int i = 0; i < n; ++i) g.BPlusClick();
-        g.BOkClick();
+    for (int32_t b = 0; b < g.colony.buildingCount; ++b) {
+        if (tradeOfWorkplace(g.colony.buildings[b].kind) < 0) continue;
+        pointAt(g, g.colony.buildings[b].x, g.colony.buildings[b].y);
+        g.apply({Act::ChooseCell});
+        for (int i = 0; i < n; ++i) g.apply({Act::Hire});
+        g.apply({Act::CloseDialog});
     }
 }
 
@@ -60,29 +60,28 @@ int main(int argc, char** argv) {
     Game& g = f.g();
     write(dir, "reset.zrv", g);
 
-    g.MNewClick();
+    g.apply({Act::NewGame});
     write(dir, "new_game.zrv", g);
 
-    for (auto button : {"imPol", "imHoom", "imLesopilka", "imKamenolomny", "imStorojka", "imRybackay", "imZakroma"})
-        build(g, button);
+    for (int32_t kind : {ckPol, ckHoom, ckLesopilka, ckKamenolomny, ckStorojka, ckRybackay, ckZakroma}) build(g, kind);
     staff(g, 2);
     write(dir, "built.zrv", g);
 
-    g.BHodClick();
-    g.BPerepisClick();
-    g.Button2Click();
-    g.BitBtn1Click();
+    g.apply({Act::EndYear});
+    g.apply({Act::OpenCensus});
+    g.apply({Act::NextColonist});
+    g.apply({Act::CloseCensus});
     write(dir, "one_year.zrv", g);
 
-    for (int year = 0; year < 200 && !g.cemeteryBuilt; ++year) g.BHodClick();
+    for (int year = 0; year < 200 && !g.colony.cemeteryBuilt; ++year) g.apply({Act::EndYear});
     staff(g, 1);
     write(dir, "cemetery.zrv", g);
 
-    build(g, "imPol");
-    build(g, "imHoom");
-    build(g, "imSchkola");
+    build(g, ckPol);
+    build(g, ckHoom);
+    build(g, ckSchkola);
     staff(g, 3);
-    for (int year = 0; year < 40 && g.gs.population > 0; ++year) g.BHodClick();
+    for (int year = 0; year < 40 && g.colony.gs.population > 0; ++year) g.apply({Act::EndYear});
     write(dir, "older.zrv", g);
     return 0;
 }

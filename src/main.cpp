@@ -3,12 +3,13 @@
 #include <exception>
 
 #include "application.h"
+#include "texts.h"
 #include "zarvel_form.h"
 
 int main(int argc, char** argv) {
     zarvel::ui::ZarvelApplication app(argc, argv);
     try {
-        const QString title = QStringLiteral("Зарвель v2.2");
+        const QString title = QString::fromUtf8(zarvel::texts().title.data(), static_cast<qsizetype>(zarvel::texts().title.size()));
         QApplication::setApplicationName(title);
         QApplication::setApplicationDisplayName(title);
         zarvel::ui::TFZarvel form;  // registers the pictures, the icon among them

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "colony_builder.h"
 #include "game.h"
+#include "savefile.h"
 #include "window.h"
 
 namespace zarvel {
@@ -70,41 +72,19 @@ public:
         return it == text.end() ? std::string() : it->second;
     }
     int32_t kindDrawnAt(int x, int y) const {
-        auto it = cells.find({31 * x + 1, 31 * y + 1});
+        auto it = cells.find({cellPixel(x), cellPixel(y)});
         return it == cells.end() ? -1 : it->second;
     }
 };
 
-// A new building as construction starts it: the catalogue's values, or a bare record for a cemetery or a hovel.
-inline TBuilding startingBuilding(int32_t kind, int32_t workers = 0) {
-    TBuilding t;
-    t.kind = kind;
-    t.lifetime = 100;
-    if (const CatalogueRow* row = catalogueByKind(kind)) {
-        t.places = row->places;
-        t.lifetime = row->lifetime;
-        t.maxWorkers = row->maxWorkers;
-        t.income = row->income;
-    }
-    t.workers = workers;
-    return t;
-}
-
-// Copies the tables that make a game, so another game can start from the same colony.
-inline void copyTables(const Game& from, Game& to) {
-    to.gs = from.gs;
-    to.Map = from.Map;
-    to.Buildings = from.Buildings;
-    to.BuildingCount = from.BuildingCount;
-    to.Colonists = from.Colonists;
-    to.cemeteryBuilt = from.cemeteryBuilt;
-}
+// Whether two games would write the same file.
+inline bool sameSave(const Game& a, const Game& b) { return encodeColony(a.colony) == encodeColony(b.colony); }
 
 // A window and a started game, as a test needs them.
 struct Fixture {
     FakeWindow win;
     std::unique_ptr<Game> game;
-    explicit Fixture(uint32_t seed = 1) : game(std::make_unique<Game>(win, seed)) { game->FormCreate(); }
+    explicit Fixture(uint32_t seed = 1) : game(std::make_unique<Game>(win, seed)) { game->start(); }
     Game& g() { return *game; }
 };
 

@@ -21,8 +21,8 @@ inline TBuilding turnTemplate(TCellKind kind, int32_t lifetime) {
 
 inline bool placeOnRandomCell(Game& g, const TBuilding& templ) {
     for (int draw = 0; draw < 100; ++draw) {
-        g.gs.curX = g.Rnd(15);
-        g.gs.curY = g.Rnd(15);
+        g.colony.gs.curX = g.Rnd(15);
+        g.colony.gs.curY = g.Rnd(15);
         if (g.curCell().kind == ckPusto) {
             g.placeBuilding(templ);
             return true;
@@ -33,58 +33,58 @@ inline bool placeOnRandomCell(Game& g, const TBuilding& templ) {
 
 inline void addNewborns(Game& g, int32_t n) {
     int32_t places = 0;
-    for (int32_t b = 0; b < g.BuildingCount; ++b) places = add(places, g.Buildings[b].places);
-    int32_t housed = add(g.gs.workers, g.gs.idle);
+    for (int32_t b = 0; b < g.colony.buildingCount; ++b) places = add(places, g.colony.buildings[b].places);
+    int32_t housed = add(g.colony.gs.workers, g.colony.gs.idle);
     for (int32_t k = 0; k < n; ++k) {
         g.AddColonist();
         housed = add(housed, 1);
         if (housed > places) {
-            g.Colonists[static_cast<size_t>(g.gs.population - 1)].profession = prBomj;
-            if (placeOnRandomCell(g, turnTemplate(ckLachuga, g.gs.averageLife))) g.gs.nLachuga = add(g.gs.nLachuga, 1);
+            g.colony.colonists[static_cast<size_t>(g.colony.gs.population - 1)].profession = prBomj;
+            if (placeOnRandomCell(g, turnTemplate(ckLachuga, g.colony.gs.averageLife))) g.colony.gs.nLachuga = add(g.colony.gs.nLachuga, 1);
         }
     }
-    g.gs.born = std::max(n, 0);
+    g.colony.gs.born = std::max(n, 0);
 }
 
 inline void year(Game& g, Window& win) {
-    GameState& gs = g.gs;
+    GameState& gs = g.colony.gs;
     win.memoClear();
     gs.born = 0;
     gs.died = 0;
     gs.year = add(gs.year, 1);
     for (int r = 0; r < kResources; ++r) gs.stock[r] = add(gs.stock[r], gs.income[r]);
-    for (int32_t i = 0; i < g.BuildingCount; ++i)
-        if (g.Buildings[i].kind != ckMogila) g.Buildings[i].age = add(g.Buildings[i].age, 1);
-    for (int32_t i = 0; i < g.BuildingCount;) {
-        if (g.Buildings[i].age >= g.Buildings[i].lifetime) {
-            gs.curX = g.Buildings[i].x;
-            gs.curY = g.Buildings[i].y;
-            g.RemoveBuilding();
+    for (int32_t i = 0; i < g.colony.buildingCount; ++i)
+        if (g.colony.buildings[i].kind != ckMogila) g.colony.buildings[i].age = add(g.colony.buildings[i].age, 1);
+    for (int32_t i = 0; i < g.colony.buildingCount;) {
+        if (g.colony.buildings[i].age >= g.colony.buildings[i].lifetime) {
+            gs.curX = g.colony.buildings[i].x;
+            gs.curY = g.colony.buildings[i].y;
+            g.removeCurrentBuilding();
             i = 0;
         } else {
             ++i;
         }
     }
     if (gs.population > 0) {
-        TColonist& shorter = g.Colonists[static_cast<size_t>(g.Rnd(gs.population))];
+        TColonist& shorter = g.colony.colonists[static_cast<size_t>(g.Rnd(gs.population))];
         shorter.lifespan = sub(shorter.lifespan, 1);
-        TColonist& longer = g.Colonists[static_cast<size_t>(g.Rnd(gs.population))];
+        TColonist& longer = g.colony.colonists[static_cast<size_t>(g.Rnd(gs.population))];
         longer.lifespan = add(longer.lifespan, 1);
     }
     int32_t largest = 0, smallest = 10000;
     for (int32_t i = 0; i < gs.population; ++i) {
-        TColonist& c = g.Colonists[i];
+        TColonist& c = g.colony.colonists[i];
         c.age = add(c.age, 1);
         largest = std::max(largest, c.lifespan);
         smallest = std::min(smallest, c.lifespan);
     }
     gs.averageLife = std::max(0, add(largest, smallest) / 2);
     for (int32_t p = 0; p < gs.population;) {
-        if (g.Colonists[p].age >= g.Colonists[p].lifespan) {
+        if (g.colony.colonists[p].age >= g.colony.colonists[p].lifespan) {
             g.KillColonist(p);
             gs.died = add(gs.died, 1);
-            if (!g.cemeteryBuilt) {
-                g.cemeteryBuilt = true;
+            if (!g.colony.cemeteryBuilt) {
+                g.colony.cemeteryBuilt = true;
                 if (!placeOnRandomCell(g, turnTemplate(ckMogila, 10000))) break;
             }
         } else {
@@ -92,10 +92,10 @@ inline void year(Game& g, Window& win) {
         }
     }
     for (int32_t i = 0; i < gs.population; ++i) {
-        TColonist& c = g.Colonists[i];
+        TColonist& c = g.colony.colonists[i];
         if (c.age == 16 && c.profession != prBomj) {
             c.profession = g.Rnd(4) + prPahar;
-            win.memoAdd("У нас новый: " + std::string(ProfessionNames[static_cast<size_t>(c.profession)]));
+            win.memoAdd("У нас новый: " + std::string(texts().professionNames[static_cast<size_t>(c.profession)]));
         }
     }
     g.CountProfessions();
@@ -108,7 +108,7 @@ inline void year(Game& g, Window& win) {
     const bool famine = gs.stock[rsFood] == 0;
     int32_t women = 0;
     for (int32_t i = 0; i < gs.population; ++i) {
-        TColonist& c = g.Colonists[i];
+        TColonist& c = g.colony.colonists[i];
         if (c.male == 0 && c.age > 18 && c.working == 0) ++women;
         if (famine) c.lifespan = sub(c.lifespan, 4);
     }
@@ -132,7 +132,7 @@ inline void year(Game& g, Window& win) {
     g.ShowStatus();
     if (gs.population <= 0) {
         win.showMessage("Ваша колония ВЫМЕРЛА! :(");
-        g.MNewClick();
+        g.apply({Act::NewGame});
     }
 }
 

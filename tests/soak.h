@@ -14,51 +14,50 @@ namespace zarvel {
 // What must hold after any action; the empty string when it does.
 inline std::string wholeness(const Game& g) {
     std::ostringstream out;
-    if (g.BuildingCount < 0 || g.BuildingCount > kMaxBuildings) out << "BuildingCount " << g.BuildingCount << "; ";
-    if (g.gs.population < 0 || g.gs.population > kMaxColonists) out << "population " << g.gs.population << "; ";
+    if (g.colony.buildingCount < 0 || g.colony.buildingCount > kMaxBuildings) out << "BuildingCount " << g.colony.buildingCount << "; ";
+    if (g.colony.gs.population < 0 || g.colony.gs.population > kMaxColonists) out << "population " << g.colony.gs.population << "; ";
     if (!out.str().empty()) return out.str();
-    for (int32_t i = 0; i < g.BuildingCount; ++i) {
-        const TBuilding& b = g.Buildings[i];
-        if (!onMap(b.x, b.y) || g.Map[b.x][b.y].kind != b.kind || g.Map[b.x][b.y].building != i)
+    for (int32_t i = 0; i < g.colony.buildingCount; ++i) {
+        const TBuilding& b = g.colony.buildings[i];
+        if (!onMap(b.x, b.y) || g.colony.map[b.x][b.y].kind != b.kind || g.colony.map[b.x][b.y].building != i)
             out << "building " << i << " not on its cell; ";
     }
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
-            const TCell& c = g.Map[x][y];
+            const TCell& c = g.colony.map[x][y];
             if (c.kind < ckMogila) continue;
-            if (c.building < 0 || c.building >= g.BuildingCount) {
+            if (c.building < 0 || c.building >= g.colony.buildingCount) {
                 out << "cell " << x << ":" << y << " points at no building; ";
                 continue;
             }
-            const TBuilding& b = g.Buildings[c.building];
+            const TBuilding& b = g.colony.buildings[c.building];
             if (b.x != x || b.y != y || b.kind != c.kind) out << "cell " << x << ":" << y << " holds another building; ";
         }
-    for (int32_t i = 0; i < g.gs.population; ++i)
-        if (g.Colonists[i].working != 0 && g.Colonists[i].working != 1) out << "colonist " << i << " working; ";
+    for (int32_t i = 0; i < g.colony.gs.population; ++i)
+        if (g.colony.colonists[i].working != 0 && g.colony.colonists[i].working != 1) out << "colonist " << i << " working; ";
     int filters = 0;
-    for (bool f : g.censusFilter) filters += f;
+    for (bool f : g.session.censusFilter) filters += f;
     if (filters != 1) out << filters << " census filters; ";
-    if (g.censusOpen && g.gs.population > 0 && (g.gs.censusIndex < 0 || g.gs.censusIndex >= g.gs.population))
-        out << "census shows " << g.gs.censusIndex << " of " << g.gs.population << "; ";
+    if (g.session.panel == Panel::Census && g.colony.gs.population > 0 && (g.colony.gs.censusIndex < 0 || g.colony.gs.censusIndex >= g.colony.gs.population))
+        out << "census shows " << g.colony.gs.censusIndex << " of " << g.colony.gs.population << "; ";
     return out.str();
 }
 
-// The tables a saved file holds, compared with those of another game.
-inline bool sameTables(const Game& a, const Game& b) {
-    if (!(a.gs == b.gs) || a.BuildingCount != b.BuildingCount) return false;
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y)
-            if (a.Map[x][y].kind != b.Map[x][y].kind || a.Map[x][y].building != b.Map[x][y].building) return false;
-    for (int32_t i = 0; i < a.BuildingCount; ++i)
-        if (!(a.Buildings[i] == b.Buildings[i])) return false;
-    for (int32_t i = 0; i < a.gs.population; ++i)
-        if (!(a.Colonists[i] == b.Colonists[i])) return false;
-    return true;
+// Plays random actions of a soak (the rules' or the window's), checking the game after each; what broke first and
+// after which action, or empty.
+template <class Soak>
+std::string soakFor(Soak& soak, long long actions) {
+    for (long long i = 0; i < actions; ++i) {
+        const std::string action = soak.step();
+        const std::string broken = soak.failure();
+        if (!broken.empty()) return "after action " + std::to_string(i) + " (" + action + "): " + broken;
+    }
+    return {};
 }
 
 class RulesSoak {
 public:
-    explicit RulesSoak(uint32_t seed) : fx_(seed), pick_(seed) { fx_.g().MNewClick(); }
+    explicit RulesSoak(uint32_t seed) : fx_(seed), pick_(seed) { fx_.g().apply({Act::NewGame}); }
 
     Game& game() { return fx_.g(); }
     long long turns() const { return turns_; }
@@ -66,84 +65,82 @@ public:
     // One random action of a player; returns its name.
     std::string step() {
         Game& g = fx_.g();
-        static constexpr std::array<std::string_view, 10> kLabels = {
-            "LPahar", "LLesorub", "LKamnetes", "LOhotnik", "LMaster", "LVrach", "LSchahter", "LRaboch", "LPybak", "LVce"};
-        static constexpr std::array<std::string_view, 8> kHovered = {"LFood", "imHoom",  "BHod", "PImage",
+        static constexpr std::array<std::string_view, 8> kHovered = {"LFood",  "BPlus",   "BHod",  "PImage",
                                                                      "LSchet", "imPusto", "MText", "nothing"};
-        if (below(40) == 0) g.gs.stock = {90000, 9000, 9000, 9000, 9000};  // so the dearer actions happen too
+        if (below(40) == 0) g.colony.gs.stock = {90000, 9000, 9000, 9000, 9000};  // so the dearer actions happen too
         switch (below(22)) {
             case 0:
             case 1:
             case 2:
-                g.imHoomClick(Catalogue[below(13)].button);
+                g.apply({Act::SelectKind, Catalogue[below(13)].kind});
                 return "building button";
             case 3:
             case 4:
             case 5:
             case 6:
-                if (below(2) == 0) g.imOtmenaClick();  // so that clicks also report and open the dialog
-                if (g.buildMode && below(2) == 0) {
+                if (below(2) == 0) g.apply({Act::Cancel});  // so that clicks also report and open the dialog
+                if (g.session.armed == Armed::Build && below(2) == 0) {
                     pointAtEmptyGround();  // where a building can go, so that the colony grows
                 } else {
-                    g.imPoleMouseMove(below(466), below(466));
+                    g.pointAtMap(below(466), below(466));
                 }
-                g.imPoleClick();
+                g.apply({Act::ChooseCell});
                 return "map click";
             case 7:
                 if (below(3) != 0) return "no demolition";
-                g.imPustoClick();
+                g.apply({Act::ArmDemolish});
                 return "demolish";
             case 8:
-                g.imUkrepitClick();
+                g.apply({Act::ArmFortify});
                 return "fortify";
             case 9:
-                g.imOtmenaClick();
+                g.apply({Act::Cancel});
                 return "cancel";
             case 10:
                 if (!shown("GB1")) return "dialog closed";
-                below(3) == 0 ? g.BOkClick() : below(2) ? g.BPlusClick() : g.BMinusClick();
+                below(3) == 0 ? g.apply({Act::CloseDialog}) : below(2) ? g.apply({Act::Hire}) : g.apply({Act::Fire});
                 return "dialog";
             case 11:
                 if (choosing()) return "census busy";
                 if (censusUsable()) {  // a census left open would keep the map from every click
-                    g.BitBtn1Click();
+                    g.apply({Act::CloseCensus});
                     return "census ok";
                 }
-                g.BPerepisClick();
+                g.apply({Act::OpenCensus});
                 return "census";
             case 12:
                 if (!censusUsable()) return "census closed";
-                below(2) ? g.Button2Click() : g.Button1Click();
+                below(2) ? g.apply({Act::NextColonist}) : g.apply({Act::PreviousColonist});
                 return "census arrows";
             case 13:
                 if (!censusUsable()) return "census closed";
-                g.LPaharClick(kLabels[below(10)]);
+                g.apply({Act::FilterCensus, below(10)});
                 return "census filter";
             case 14:
                 if (!censusUsable()) return "census closed";
-                g.BitBtn1Click();
+                g.apply({Act::CloseCensus});
                 return "census ok";
             case 15:  // the choice stays open over other actions, years among them
                 if (choosing()) {
-                    g.Button3Click("Button" + std::to_string(3 + below(9)));
+                    g.apply({Act::ChooseTrade, below(9)});
                     return "choose a trade";
                 }
-                if (censusUsable()) g.BPereuchitClick();
+                if (censusUsable()) g.apply({Act::Retrain});
                 return "retrain";
             case 16:
                 if (!censusUsable()) return "census closed";
-                g.BUvolitClick();
+                g.apply({Act::Dismiss});
                 return "dismiss";
             case 17:
-                g.imHoomMouseMove(kHovered[below(8)]);
-                g.BPlusMouseMove("BPlus");
-                g.LPaharMouseMove("LVce");
-                g.imOtmenaMouseMove("imOtmena");
+                g.pointAt(kHovered[below(8)]);
+                g.pointAtBuildButton(ckHoom);
+                g.pointAtCensusFilter();
+                g.pointAtCancel();
                 return "hover";
             case 18:
             case 19:
             case 20:
-                g.BHodClick();
+                g.apply({Act::EndYear});
                 ++turns_;
                 return "year";
             default:
@@ -166,8 +163,8 @@ private:
         const int start = below(kMapSize * kMapSize);
         for (int i = 0; i < kMapSize * kMapSize; ++i) {
             const int cell = (start + i) % (kMapSize * kMapSize);
-            if (g.Map[cell / kMapSize][cell % kMapSize].kind == ckPusto) {
-                g.imPoleMouseMove(31 * (cell / kMapSize) + 15, 31 * (cell % kMapSize) + 15);
+            if (g.colony.map[cell / kMapSize][cell % kMapSize].kind == ckPusto) {
+                g.pointAtMap(kCellPitch * (cell / kMapSize) + 15, kCellPitch * (cell % kMapSize) + 15);
                 return;
             }
         }
@@ -179,19 +176,19 @@ private:
     std::string saveAndOpen() {
         Game& g = fx_.g();
         fx_.win.dialogAnswers = {std::string("soak.zrv")};
-        g.MSaveClick();
-        const bool busy = g.buildMode || g.demolishMode || g.fortifyMode || g.dialogOpen || g.censusOpen;
+        g.apply({Act::Save});
+        const bool busy = g.session.busy();
         FakeWindow other;
         Game copy(other, 1);
-        copy.FormCreate();
+        copy.start();
         other.files = fx_.win.files;
         other.dialogAnswers = {std::string("soak.zrv")};
-        copy.MOpenClick();
-        if (!sameTables(g, copy)) failure_ = "a save opened again differs";
+        copy.apply({Act::Open});
+        if (!sameSave(g, copy)) failure_ = "a save opened again differs";
         if (!busy) {
             fx_.win.dialogAnswers = {std::string("soak.zrv")};
-            g.MOpenClick();
-            if (!sameTables(g, copy)) failure_ = "opening our own save changed the game";
+            g.apply({Act::Open});
+            if (!sameSave(g, copy)) failure_ = "opening our own save changed the game";
         }
         return "save and open";
     }

@@ -23,36 +23,33 @@ const Resources kRich = {1000000, 100000, 100000, 100000, 100000};
 // A started game on an empty map with a rich stock; buildings are put straight into the tables.
 struct Site : Fixture {
     Game& game = g();
-    Site() { game.gs.stock = kRich; }
+    Site() { game.colony.gs.stock = kRich; }
 
     void click(int32_t x, int32_t y) {
-        game.gs.hoverX = x;
-        game.gs.hoverY = y;
-        game.imPoleClick();
+        game.colony.gs.hoverX = x;
+        game.colony.gs.hoverY = y;
+        game.apply({Act::ChooseCell});
     }
-    void ground(int32_t x, int32_t y, int32_t kind) { game.Map[x][y].kind = kind; }
+    void ground(int32_t x, int32_t y, int32_t kind) { game.colony.map[x][y].kind = kind; }
     // A building with its catalogue starting values (a cemetery or hovel with a bare record); returns its index.
     int32_t put(int32_t x, int32_t y, int32_t kind, int32_t workers = 0) {
-        const TBuilding t = startingBuilding(kind, workers);
-        game.gs.curX = x;
-        game.gs.curY = y;
-        game.placeBuilding(t);
+        const int32_t i = place(game, x, y, startingBuilding(kind, workers));
         game.CountBuildings();
-        return game.BuildingCount - 1;
+        return i;
     }
     // Colonists as (profession, working) pairs, each with a lifespan of 70.
     void people(const std::vector<std::pair<int32_t, int32_t>>& list) {
-        game.gs.population = static_cast<int32_t>(list.size());
+        game.colony.gs.population = static_cast<int32_t>(list.size());
         for (size_t i = 0; i < list.size(); ++i) {
-            game.Colonists[i] = TColonist{};
-            game.Colonists[i].profession = list[i].first;
-            game.Colonists[i].working = list[i].second;
-            game.Colonists[i].lifespan = 70;
+            game.colony.colonists[i] = TColonist{};
+            game.colony.colonists[i].profession = list[i].first;
+            game.colony.colonists[i].working = list[i].second;
+            game.colony.colonists[i].lifespan = 70;
         }
         game.CountProfessions();
         game.CountWorkforce();
     }
-    TBuilding& at(int32_t x, int32_t y) { return game.Buildings[static_cast<size_t>(game.Map[x][y].building)]; }
+    TBuilding& at(int32_t x, int32_t y) { return game.colony.buildings[static_cast<size_t>(game.colony.map[x][y].building)]; }
 };
 
 Resources minus(Resources a, const Resources& b) {
@@ -63,7 +60,6 @@ Resources minus(Resources a, const Resources& b) {
 // ---- selection ----
 
 struct SelectionRow {
-    std::string button;
     int32_t kind;
     Resources cost;
     int32_t places, lifetime, maxWorkers;
@@ -71,95 +67,97 @@ struct SelectionRow {
     std::string prompt;
 };
 const std::vector<SelectionRow> kSelection = {
-    {"imHoom", ckHoom, {5000, 300, 80, 80, 3}, 20, 23, 0, {0, 0, 0, 0, 0}, "Куда прикажете поставить дом?"},
-    {"imPol", ckPol, {20000, 300, 80, 60, 0}, 0, 96, 80, {0, 0, 0, 0, 0}, "Где распахать поле?"},
-    {"imZakroma", ckZakroma, {200, 500, 500, 130, 0}, 0, 52, 0, {0, 0, 0, 0, 0},
+    {ckHoom, {5000, 300, 80, 80, 3}, 20, 23, 0, {0, 0, 0, 0, 0}, "Куда прикажете поставить дом?"},
+    {ckPol, {20000, 300, 80, 60, 0}, 0, 96, 80, {0, 0, 0, 0, 0}, "Где распахать поле?"},
+    {ckZakroma, {200, 500, 500, 130, 0}, 0, 52, 0, {0, 0, 0, 0, 0},
      "Для закромов выбирайте место получше, чтоб не пропало ничего!"},
-    {"imLesopilka", ckLesopilka, {5000, 80, 0, 60, 0}, 0, 12, 12, {0, 0, 0, 0, 0},
+    {ckLesopilka, {5000, 80, 0, 60, 0}, 0, 12, 12, {0, 0, 0, 0, 0},
      "Выберите место для лесопилки возле леса!"},
-    {"imKamenolomny", ckKamenolomny, {2000, 200, 20, 40, 1}, 0, 21, 12, {0, 0, 0, 0, 0},
+    {ckKamenolomny, {2000, 200, 20, 40, 1}, 0, 21, 12, {0, 0, 0, 0, 0},
      "Выберите место в горах для каменоломни"},
-    {"imStorojka", ckStorojka, {3000, 300, 100, 20, 1}, 0, 17, 12, {1000, 0, 0, 0, 0},
+    {ckStorojka, {3000, 300, 100, 20, 1}, 0, 17, 12, {1000, 0, 0, 0, 0},
      "Сторожку лучше строить ближе к лесу!"},
-    {"imMasterskay", ckMasterskay, {10000, 600, 600, 600, 400}, 0, 45, 15, {0, 0, 0, 0, 0},
+    {ckMasterskay, {10000, 600, 600, 600, 400}, 0, 45, 15, {0, 0, 0, 0, 0},
      "Покажите место, где построить"},
-    {"imSchkola", ckSchkola, {6000, 400, 700, 150, 0}, 0, 86, 0, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {"imBolnica", ckBolnica, {2000, 800, 1000, 500, 200}, 0, 72, 30, {0, 0, 0, 0, 0},
+    {ckSchkola, {6000, 400, 700, 150, 0}, 0, 86, 0, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
+    {ckBolnica, {2000, 800, 1000, 500, 200}, 0, 72, 30, {0, 0, 0, 0, 0},
      "Отметьте на карте место под больницу."},
-    {"imSchahta", ckSchahta, {8000, 600, 300, 0, 50}, 0, 28, 12, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {"imRabpos", ckRabpos, {10000, 1000, 800, 800, 160}, 15, 38, 17, {0, 0, 0, 0, 0},
+    {ckSchahta, {8000, 600, 300, 0, 50}, 0, 28, 12, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
+    {ckRabpos, {10000, 1000, 800, 800, 160}, 15, 38, 17, {0, 0, 0, 0, 0},
      "Покажите место, где построить"},
-    {"imRybackay", ckRybackay, {0, 30, 5, 10, 0}, 5, 5, 10, {100, 5, 5, 3, 1}, "Покажите место, где построить"},
-    {"imGorcentr", ckGorcentr, {50000, 1500, 3000, 1000, 1500}, 40, 150, 0, {0, 0, 0, 0, 0},
+    {ckRybackay, {0, 30, 5, 10, 0}, 5, 5, 10, {100, 5, 5, 3, 1}, "Покажите место, где построить"},
+    {ckGorcentr, {50000, 1500, 3000, 1000, 1500}, 40, 150, 0, {0, 0, 0, 0, 0},
      "Покажите место, где построить"},
 };
 
 TEST(Selection, ExactStockArmsTheKindAndOneShortRefuses) {
     for (const auto& row : kSelection) {
-        SCOPED_TRACE(row.button);
+        SCOPED_TRACE(row.kind);
         Site s;
-        s.game.gs.curX = 4;
-        s.game.gs.curY = 9;
-        s.game.gs.stock = row.cost;
-        s.game.imHoomClick(row.button);
+        s.game.colony.gs.curX = 4;
+        s.game.colony.gs.curY = 9;
+        s.game.colony.gs.stock = row.cost;
+        s.game.apply({Act::SelectKind, row.kind});
         EXPECT_EQ(s.win.memo, Lines{row.prompt});
-        EXPECT_TRUE(s.game.buildMode);
-        EXPECT_EQ(s.game.pendingKind, row.kind);
-        EXPECT_EQ(s.game.pendingCost, row.cost);
-        EXPECT_EQ(s.game.Pending,
+        EXPECT_TRUE(s.game.session.armed == Armed::Build);
+        EXPECT_EQ(s.game.session.pendingKind, row.kind);
+        EXPECT_EQ(s.game.session.pendingCost, row.cost);
+        EXPECT_EQ(s.game.session.pending,
                   (TBuilding{row.kind, row.places, row.lifetime, 0, 4, 9, row.maxWorkers, 0, row.income}));
-        EXPECT_EQ(s.game.gs.stock, row.cost);  // nothing paid yet
+        EXPECT_EQ(s.game.colony.gs.stock, row.cost);  // nothing paid yet
 
         // One short in any resource, including a zero-cost one gone negative, refuses and disarms.
         for (int r = 0; r < kResources; ++r) {
             SCOPED_TRACE(r);
-            s.game.gs.stock = row.cost;
-            --s.game.gs.stock[r];
-            s.game.imHoomClick(row.button);
+            s.game.colony.gs.stock = row.cost;
+            --s.game.colony.gs.stock[r];
+            s.game.apply({Act::SelectKind, row.kind});
             EXPECT_EQ(s.win.memo, Lines{kNoResources});
-            EXPECT_FALSE(s.game.buildMode);
+            EXPECT_FALSE(s.game.session.armed == Armed::Build);
         }
     }
 }
 
 TEST(Selection, AnotherButtonReplacesTheKindAndAnUnaffordableOneDisarms) {
     Site s;
-    s.game.imHoomClick("imHoom");
-    s.game.imHoomClick("imPol");
+    s.game.apply({Act::SelectKind, ckHoom});
+    s.game.apply({Act::SelectKind, ckPol});
     EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
     s.click(7, 7);
-    EXPECT_EQ(s.game.Map[7][7].kind, ckPol);
-    EXPECT_EQ(s.game.gs.stock, minus(kRich, {20000, 300, 80, 60, 0}));
+    EXPECT_EQ(s.game.colony.map[7][7].kind, ckPol);
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {20000, 300, 80, 60, 0}));
 
-    s.game.imHoomClick("imSchkola");
-    s.game.gs.stock[rsJelezo] = 0;
-    s.game.imHoomClick("imGorcentr");
+    s.game.apply({Act::SelectKind, ckSchkola});
+    s.game.colony.gs.stock[rsJelezo] = 0;
+    s.game.apply({Act::SelectKind, ckGorcentr});
     EXPECT_EQ(s.win.memo, Lines{kNoResources});
     s.click(3, 3);
-    EXPECT_EQ(s.game.Map[3][3].kind, ckPusto);
-    EXPECT_EQ(s.game.BuildingCount, 1);
+    EXPECT_EQ(s.game.colony.map[3][3].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.buildingCount, 1);
 }
 
 TEST(Selection, ButtonsRefuseWhileAnotherActionIsUnderWay) {
-    bool Game::*const flags[] = {&Game::demolishMode, &Game::fortifyMode, &Game::dialogOpen, &Game::censusOpen,
-                                 &Game::buildMode};
-    for (auto flag : flags) {
+    const std::pair<Armed, Panel> underWay[] = {{Armed::Demolish, Panel::None},
+                                                {Armed::Fortify, Panel::None},
+                                                {Armed::None, Panel::BuildingDialog},
+                                                {Armed::None, Panel::Census},
+                                                {Armed::Build, Panel::None}};
+    for (auto [armed, panel] : underWay) {
         Site s;
-        s.game.*flag = true;
-        if (flag != &Game::buildMode) {
-            s.game.imHoomClick("imHoom");
+        s.game.session.armed = armed;
+        s.game.session.panel = panel;
+        if (armed != Armed::Build) {
+            s.game.apply({Act::SelectKind, ckHoom});
             EXPECT_EQ(s.win.memo, Lines{kBusy});
-            EXPECT_FALSE(s.game.buildMode);
-            EXPECT_TRUE(s.game.*flag);
+            EXPECT_EQ(s.game.session.armed, armed);
         }
         // The arming buttons also refuse while a kind waits for its place.
-        s.game.imPustoClick();
+        s.game.apply({Act::ArmDemolish});
         EXPECT_EQ(s.win.memo, Lines{kBusy});
-        s.game.imUkrepitClick();
+        s.game.apply({Act::ArmFortify});
         EXPECT_EQ(s.win.memo, Lines{kBusy});
-        EXPECT_TRUE(s.game.*flag);
-        EXPECT_EQ(s.game.demolishMode, flag == &Game::demolishMode);
-        EXPECT_EQ(s.game.fortifyMode, flag == &Game::fortifyMode);
+        EXPECT_EQ(s.game.session.armed, armed);
+        EXPECT_EQ(s.game.session.panel, panel);
     }
 }
 
@@ -167,7 +165,7 @@ TEST(Selection, ButtonsRefuseWhileAnotherActionIsUnderWay) {
 
 struct RuleCase {
     const char* name;
-    std::string button;
+    int32_t kind;
     int32_t x, y;
     std::vector<std::tuple<int32_t, int32_t, int32_t>> around;  // x, y, kind
     int32_t population;
@@ -192,47 +190,47 @@ const std::string kFisheryNo = "Чтобы ловить рыбу, поблизо
 const std::string kCentreNo = "Надо строить на свободном месте и наше население должно быть более двухсот человек!!!";
 
 const std::vector<RuleCase> kRules = {
-    {"house by a field", "imHoom", 5, 5, {{6, 5, ckPol}}, 25, true, kHouseYes},
-    {"house by the centre", "imHoom", 5, 5, {{5, 4, ckGorcentr}}, 25, true, kHouseYes},
-    {"house, field diagonal", "imHoom", 5, 5, {{6, 6, ckPol}, {4, 4, ckGorcentr}}, 25, false, kHouseNo},
-    {"house, top left corner", "imHoom", 0, 0, {{0, 1, ckPol}}, 25, true, kHouseYes},
-    {"house, bottom right corner alone", "imHoom", 14, 14, {}, 25, false, kHouseNo},
-    {"field among mountains", "imPol", 5, 5, {{4, 5, ckGory}, {6, 5, ckGory}, {5, 4, ckGory}, {5, 6, ckGory}}, 25,
+    {"house by a field", ckHoom, 5, 5, {{6, 5, ckPol}}, 25, true, kHouseYes},
+    {"house by the centre", ckHoom, 5, 5, {{5, 4, ckGorcentr}}, 25, true, kHouseYes},
+    {"house, field diagonal", ckHoom, 5, 5, {{6, 6, ckPol}, {4, 4, ckGorcentr}}, 25, false, kHouseNo},
+    {"house, top left corner", ckHoom, 0, 0, {{0, 1, ckPol}}, 25, true, kHouseYes},
+    {"house, bottom right corner alone", ckHoom, 14, 14, {}, 25, false, kHouseNo},
+    {"field among mountains", ckPol, 5, 5, {{4, 5, ckGory}, {6, 5, ckGory}, {5, 4, ckGory}, {5, 6, ckGory}}, 25,
      true, "Поле распахано! Теперь отправьте на него работать свободных пахарей!"},
-    {"granary by a house", "imZakroma", 5, 5, {{4, 5, ckHoom}}, 25, true,
+    {"granary by a house", ckZakroma, 5, 5, {{4, 5, ckHoom}}, 25, true,
      "Закрома построены! Будет где хранить урожай! :)"},
-    {"granary by a field", "imZakroma", 5, 5, {{4, 5, ckPol}}, 25, false, kGranaryNo},
-    {"sawmill by forest", "imLesopilka", 5, 5, {{5, 6, ckLes}}, 25, true,
+    {"granary by a field", ckZakroma, 5, 5, {{4, 5, ckPol}}, 25, false, kGranaryNo},
+    {"sawmill by forest", ckLesopilka, 5, 5, {{5, 6, ckLes}}, 25, true,
      "Лесопилка сооружена! Отправьте лесорубов на заготовку древесины, нам еще так много предстоит построить!"},
-    {"sawmill by mountains", "imLesopilka", 5, 5, {{5, 6, ckGory}}, 25, false, kSawmillNo},
-    {"quarry by mountains", "imKamenolomny", 14, 0, {{14, 1, ckGory}}, 25, true,
+    {"sawmill by mountains", ckLesopilka, 5, 5, {{5, 6, ckGory}}, 25, false, kSawmillNo},
+    {"quarry by mountains", ckKamenolomny, 14, 0, {{14, 1, ckGory}}, 25, true,
      "У нас есть каменоломня, отправьте туда работать камнетесов."},
-    {"quarry by forest", "imKamenolomny", 5, 5, {{5, 4, ckLes}}, 25, false, kQuarryNo},
-    {"lodge by forest", "imStorojka", 0, 14, {{1, 14, ckLes}}, 25, true,
+    {"quarry by forest", ckKamenolomny, 5, 5, {{5, 4, ckLes}}, 25, false, kQuarryNo},
+    {"lodge by forest", ckStorojka, 0, 14, {{1, 14, ckLes}}, 25, true,
      "Теперь наши охотники могут приносить нам добычу и шкуры! :)"},
-    {"lodge by a lake", "imStorojka", 5, 5, {{6, 5, ckOzero}}, 25, false, kLodgeNo},
-    {"workshop, 61 people", "imMasterskay", 5, 5, {}, 61, true,
+    {"lodge by a lake", ckStorojka, 5, 5, {{6, 5, ckOzero}}, 25, false, kLodgeNo},
+    {"workshop, 61 people", ckMasterskay, 5, 5, {}, 61, true,
      "Вот это да-а-а! Мастерская! Теперь наши здания будут дольше служить, вот только туда бы работать послать "
      "мастеров?! ;)"},
-    {"workshop, 60 people", "imMasterskay", 5, 5, {}, 60, false, kWorkshopNo},
-    {"school anywhere", "imSchkola", 14, 0, {}, 0, true,
+    {"workshop, 60 people", ckMasterskay, 5, 5, {}, 60, false, kWorkshopNo},
+    {"school anywhere", ckSchkola, 14, 0, {}, 0, true,
      "У нас есть школа! Теперь наши колонисты смогут переучиваться на другие специальности."},
-    {"hospital by the centre", "imBolnica", 5, 5, {{6, 5, ckGorcentr}}, 25, true,
+    {"hospital by the centre", ckBolnica, 5, 5, {{6, 5, ckGorcentr}}, 25, true,
      "У нас появилась больница! Очень хорошо для общества! :)"},
-    {"hospital, no centre", "imBolnica", 5, 5, {{6, 5, ckHoom}}, 25, false, kHospitalNo},
-    {"mine, mountains left", "imSchahta", 1, 7, {{0, 7, ckGory}}, 25, true, kMineYes},
-    {"mine, mountains right at the edge", "imSchahta", 13, 3, {{14, 3, ckGory}}, 25, true, kMineYes},
-    {"mine, left column, mountains right", "imSchahta", 0, 3, {{1, 3, ckGory}}, 25, true, kMineYes},
-    {"mine, mountains above and below", "imSchahta", 5, 5, {{5, 4, ckGory}, {5, 6, ckGory}}, 25, false, kMineNo},
-    {"mine, left column, mountains above", "imSchahta", 0, 5, {{0, 4, ckGory}}, 25, false, kMineNo},
-    {"settlement by mountains", "imRabpos", 5, 5, {{5, 4, ckGory}}, 25, true,
+    {"hospital, no centre", ckBolnica, 5, 5, {{6, 5, ckHoom}}, 25, false, kHospitalNo},
+    {"mine, mountains left", ckSchahta, 1, 7, {{0, 7, ckGory}}, 25, true, kMineYes},
+    {"mine, mountains right at the edge", ckSchahta, 13, 3, {{14, 3, ckGory}}, 25, true, kMineYes},
+    {"mine, left column, mountains right", ckSchahta, 0, 3, {{1, 3, ckGory}}, 25, true, kMineYes},
+    {"mine, mountains above and below", ckSchahta, 5, 5, {{5, 4, ckGory}, {5, 6, ckGory}}, 25, false, kMineNo},
+    {"mine, left column, mountains above", ckSchahta, 0, 5, {{0, 4, ckGory}}, 25, false, kMineNo},
+    {"settlement by mountains", ckRabpos, 5, 5, {{5, 4, ckGory}}, 25, true,
      "Рабочий поселок готов! Часть наших колонистов могут жить теперь там!"},
-    {"settlement by a lake", "imRabpos", 5, 5, {{5, 4, ckOzero}}, 25, false, kSettlementNo},
-    {"fishery by a lake", "imRybackay", 14, 7, {{13, 7, ckOzero}}, 25, true, "Рыбацкая построена!"},
-    {"fishery, lake diagonal", "imRybackay", 14, 7, {{13, 6, ckOzero}}, 25, false, kFisheryNo},
-    {"centre, 201 people", "imGorcentr", 5, 5, {}, 201, true,
+    {"settlement by a lake", ckRabpos, 5, 5, {{5, 4, ckOzero}}, 25, false, kSettlementNo},
+    {"fishery by a lake", ckRybackay, 14, 7, {{13, 7, ckOzero}}, 25, true, "Рыбацкая построена!"},
+    {"fishery, lake diagonal", ckRybackay, 14, 7, {{13, 6, ckOzero}}, 25, false, kFisheryNo},
+    {"centre, 201 people", ckGorcentr, 5, 5, {}, 201, true,
      "Ну-у-у! Теперь у нас есть город! Вместимость наших домов возрасла на 10 мест"},
-    {"centre, 200 people", "imGorcentr", 5, 5, {}, 200, false, kCentreNo},
+    {"centre, 200 people", ckGorcentr, 5, 5, {}, 200, false, kCentreNo},
 };
 
 TEST(Placement, EachKindsRuleMetAndNotMet) {
@@ -245,29 +243,29 @@ TEST(Placement, EachKindsRuleMetAndNotMet) {
             else
                 s.ground(x, y, kind);
         }
-        s.game.gs.population = c.population;
-        s.game.imHoomClick(c.button);
-        const int32_t kind = s.game.pendingKind;
-        const int32_t before = s.game.BuildingCount;
+        s.game.colony.gs.population = c.population;
+        s.game.apply({Act::SelectKind, c.kind});
+        const int32_t kind = s.game.session.pendingKind;
+        const int32_t before = s.game.colony.buildingCount;
         s.click(c.x, c.y);
         EXPECT_EQ(s.win.memo, Lines{c.line});
-        EXPECT_EQ(s.game.gs.curX, c.x);
-        EXPECT_EQ(s.game.gs.curY, c.y);
+        EXPECT_EQ(s.game.colony.gs.curX, c.x);
+        EXPECT_EQ(s.game.colony.gs.curY, c.y);
         if (c.placed) {
-            EXPECT_EQ(s.game.Map[c.x][c.y].kind, kind);
-            EXPECT_EQ(s.game.Map[c.x][c.y].building, before);
-            EXPECT_EQ(s.game.BuildingCount, before + 1);
-            EXPECT_EQ(s.game.Buildings[before].x, c.x);
-            EXPECT_EQ(s.game.Buildings[before].y, c.y);
+            EXPECT_EQ(s.game.colony.map[c.x][c.y].kind, kind);
+            EXPECT_EQ(s.game.colony.map[c.x][c.y].building, before);
+            EXPECT_EQ(s.game.colony.buildingCount, before + 1);
+            EXPECT_EQ(s.game.colony.buildings[before].x, c.x);
+            EXPECT_EQ(s.game.colony.buildings[before].y, c.y);
             EXPECT_EQ(s.win.kindDrawnAt(c.x, c.y), kind);
-            EXPECT_EQ(s.game.gs.stock, minus(kRich, catalogueByKind(kind)->cost));
-            EXPECT_FALSE(s.game.buildMode);
-            EXPECT_EQ(s.game.pendingKind, 0);
+            EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, catalogueByKind(kind)->cost));
+            EXPECT_FALSE(s.game.session.armed == Armed::Build);
+            EXPECT_EQ(s.game.session.pendingKind, 0);
         } else {
-            EXPECT_EQ(s.game.Map[c.x][c.y].kind, ckPusto);
-            EXPECT_EQ(s.game.BuildingCount, before);
-            EXPECT_EQ(s.game.gs.stock, kRich);
-            EXPECT_TRUE(s.game.buildMode);
+            EXPECT_EQ(s.game.colony.map[c.x][c.y].kind, ckPusto);
+            EXPECT_EQ(s.game.colony.buildingCount, before);
+            EXPECT_EQ(s.game.colony.gs.stock, kRich);
+            EXPECT_TRUE(s.game.session.armed == Armed::Build);
         }
     }
 }
@@ -276,76 +274,76 @@ TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
     Site s;
     s.ground(2, 2, ckGory);
     s.put(9, 9, ckPol);
-    s.game.imHoomClick("imHoom");
+    s.game.apply({Act::SelectKind, ckHoom});
     for (int i = 0; i < 3; ++i) s.click(2, 2);
     s.click(9, 9);
     EXPECT_EQ(s.win.memo, (Lines{"Куда прикажете поставить дом?", kCannotBuild, kCannotBuild, kCannotBuild,
                                  kCannotBuild}));
     s.click(0, 0);
     EXPECT_EQ(s.win.memo, Lines{kHouseNo});
-    EXPECT_EQ(s.game.gs.stock, kRich);
+    EXPECT_EQ(s.game.colony.gs.stock, kRich);
 
     s.click(9, 10);
-    EXPECT_EQ(s.game.Map[9][10].kind, ckHoom);
+    EXPECT_EQ(s.game.colony.map[9][10].kind, ckHoom);
     EXPECT_EQ(s.at(9, 10).places, 20);
-    EXPECT_EQ(s.game.gs.nHoom, 1);
+    EXPECT_EQ(s.game.colony.gs.nHoom, 1);
     // Build mode is over: the next click reports on the cell and builds nothing.
     s.click(9, 8);
     EXPECT_EQ(s.win.memo, Lines{"Здесть пока ничего нет."});
-    EXPECT_EQ(s.game.Map[9][8].kind, ckPusto);
-    EXPECT_EQ(s.game.gs.stock, minus(kRich, {5000, 300, 80, 80, 3}));
+    EXPECT_EQ(s.game.colony.map[9][8].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {5000, 300, 80, 80, 3}));
 }
 
 TEST(Placement, TownCentreAddsTenPlacesToHousesOnlyAndThereIsOnlyOne) {
     Site s;
-    s.game.gs.population = 201;
+    s.game.colony.gs.population = 201;
     s.put(0, 1, ckPol);
     const int32_t oldHouse = s.put(0, 0, ckHoom);
     const int32_t hovel = s.put(3, 3, ckLachuga);
     const int32_t settlement = s.put(5, 5, ckRabpos);
     const int32_t fishery = s.put(7, 7, ckRybackay);
-    s.game.imHoomClick("imGorcentr");
+    s.game.apply({Act::SelectKind, ckGorcentr});
     s.click(10, 10);
-    EXPECT_EQ(s.game.gs.nGorcentr, 1);
-    EXPECT_EQ(s.game.Buildings[oldHouse].places, 30);
-    EXPECT_EQ(s.game.Buildings[hovel].places, 0);
-    EXPECT_EQ(s.game.Buildings[settlement].places, 15);
-    EXPECT_EQ(s.game.Buildings[fishery].places, 5);
+    EXPECT_EQ(s.game.colony.gs.nGorcentr, 1);
+    EXPECT_EQ(s.game.colony.buildings[oldHouse].places, 30);
+    EXPECT_EQ(s.game.colony.buildings[hovel].places, 0);
+    EXPECT_EQ(s.game.colony.buildings[settlement].places, 15);
+    EXPECT_EQ(s.game.colony.buildings[fishery].places, 5);
     EXPECT_EQ(s.at(10, 10).places, 40);
 
-    s.game.imHoomClick("imHoom");
+    s.game.apply({Act::SelectKind, ckHoom});
     s.click(10, 11);
     EXPECT_EQ(s.at(10, 11).places, 30);
 
-    const Resources stock = s.game.gs.stock;
-    s.game.imHoomClick("imGorcentr");
+    const Resources stock = s.game.colony.gs.stock;
+    s.game.apply({Act::SelectKind, ckGorcentr});
     s.click(12, 12);
     EXPECT_EQ(s.win.memo, (Lines{"Городской центр может быть только один!", kCancelled}));
-    EXPECT_FALSE(s.game.buildMode);
-    EXPECT_EQ(s.game.gs.stock, stock);
+    EXPECT_FALSE(s.game.session.armed == Armed::Build);
+    EXPECT_EQ(s.game.colony.gs.stock, stock);
     s.click(12, 12);
     EXPECT_EQ(s.win.memo, Lines{"Здесть пока ничего нет."});
-    EXPECT_EQ(s.game.Map[12][12].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.map[12][12].kind, ckPusto);
 
     // Taking the centre away takes the ten places back from every house, older or newer.
-    s.game.demolishMode = true;
+    s.game.session.armed = Armed::Demolish;
     s.click(10, 10);
-    EXPECT_EQ(s.game.Buildings[oldHouse].places, 20);
+    EXPECT_EQ(s.game.colony.buildings[oldHouse].places, 20);
     EXPECT_EQ(s.at(10, 11).places, 20);
-    EXPECT_EQ(s.game.gs.nGorcentr, 0);
+    EXPECT_EQ(s.game.colony.gs.nGorcentr, 0);
 }
 
 TEST(Placement, ClicksAreIgnoredWhileTheDialogOrCensusIsOpen) {
-    for (bool Game::*open : {&Game::dialogOpen, &Game::censusOpen}) {
+    for (Panel open : {Panel::BuildingDialog, Panel::Census}) {
         Site s;
-        s.game.imHoomClick("imPol");
-        s.game.gs.curX = 3;
-        s.game.gs.curY = 4;
-        s.game.*open = true;
+        s.game.apply({Act::SelectKind, ckPol});
+        s.game.colony.gs.curX = 3;
+        s.game.colony.gs.curY = 4;
+        s.game.session.panel = open;
         s.click(8, 8);
-        EXPECT_EQ(s.game.gs.curX, 3);
-        EXPECT_EQ(s.game.gs.curY, 4);
-        EXPECT_EQ(s.game.Map[8][8].kind, ckPusto);
+        EXPECT_EQ(s.game.colony.gs.curX, 3);
+        EXPECT_EQ(s.game.colony.gs.curY, 4);
+        EXPECT_EQ(s.game.colony.map[8][8].kind, ckPusto);
         EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
     }
 }
@@ -355,31 +353,30 @@ TEST(Placement, ClicksAreIgnoredWhileTheDialogOrCensusIsOpen) {
 TEST(Cancel, ClearsArmedActionsOnly) {
     Site s;
     s.win.memo = {"старое"};
-    s.game.imOtmenaClick();
+    s.game.apply({Act::Cancel});
     EXPECT_EQ(s.win.memo, Lines{"старое"});
 
-    s.game.imHoomClick("imHoom");
-    s.game.censusOpen = true;
-    s.game.imOtmenaClick();
-    EXPECT_TRUE(s.game.buildMode);
+    s.game.apply({Act::SelectKind, ckHoom});
+    s.game.session.panel = Panel::Census;
+    s.game.apply({Act::Cancel});
+    EXPECT_TRUE(s.game.session.armed == Armed::Build);
     EXPECT_EQ(s.win.memo, Lines{"Куда прикажете поставить дом?"});
 
-    s.game.censusOpen = false;
-    s.game.dialogOpen = true;
-    s.game.imOtmenaClick();
+    s.game.session.panel = Panel::BuildingDialog;
+    s.game.apply({Act::Cancel});
     EXPECT_EQ(s.win.memo, Lines{kCancelled});
-    EXPECT_FALSE(s.game.buildMode);
-    EXPECT_TRUE(s.game.dialogOpen);
+    EXPECT_FALSE(s.game.session.armed == Armed::Build);
+    EXPECT_TRUE(s.game.session.panel == Panel::BuildingDialog);
 
-    s.game.dialogOpen = false;
-    s.game.imUkrepitClick();
-    s.game.imOtmenaClick();
-    EXPECT_FALSE(s.game.fortifyMode);
-    s.game.imPustoClick();
-    s.game.imOtmenaClick();
-    EXPECT_FALSE(s.game.demolishMode);
+    s.game.session.panel = Panel::None;
+    s.game.apply({Act::ArmFortify});
+    s.game.apply({Act::Cancel});
+    EXPECT_FALSE(s.game.session.armed == Armed::Fortify);
+    s.game.apply({Act::ArmDemolish});
+    s.game.apply({Act::Cancel});
+    EXPECT_FALSE(s.game.session.armed == Armed::Demolish);
     EXPECT_EQ(s.win.memo, Lines{kCancelled});
-    EXPECT_EQ(s.game.gs.stock, kRich);
+    EXPECT_EQ(s.game.colony.gs.stock, kRich);
 }
 
 TEST(Demolition, RefusedOnTerrainCemeteryAndHovelThenRemovesUnderThePrompt) {
@@ -388,57 +385,57 @@ TEST(Demolition, RefusedOnTerrainCemeteryAndHovelThenRemovesUnderThePrompt) {
     s.put(2, 2, ckMogila);
     s.put(3, 3, ckLachuga);
     s.put(4, 4, ckSchkola);
-    s.game.imPustoClick();
+    s.game.apply({Act::ArmDemolish});
     for (auto [x, y] : std::vector<Cell>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}) {
         s.click(x, y);
         EXPECT_EQ(s.win.memo, Lines{"Здесь мы ничего не можем разрушить!"});
-        EXPECT_TRUE(s.game.demolishMode);
+        EXPECT_TRUE(s.game.session.armed == Armed::Demolish);
     }
-    EXPECT_EQ(s.game.BuildingCount, 3);
+    EXPECT_EQ(s.game.colony.buildingCount, 3);
 
-    s.game.imOtmenaClick();
-    s.game.imPustoClick();
+    s.game.apply({Act::Cancel});
+    s.game.apply({Act::ArmDemolish});
     s.click(4, 4);
     EXPECT_EQ(s.win.memo, (Lines{"Теперь щелкните по сооружению, которое Вы хотите разрушить!",
                                  "Разрушена постройка: ШКОЛА."}));
-    EXPECT_FALSE(s.game.demolishMode);
-    EXPECT_EQ(s.game.Map[4][4].kind, ckPusto);
-    EXPECT_EQ(s.game.gs.stock, kRich);
+    EXPECT_FALSE(s.game.session.armed == Armed::Demolish);
+    EXPECT_EQ(s.game.colony.map[4][4].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.gs.stock, kRich);
 }
 
 TEST(Fortification, ArmsOnExactStockTakesTwoHundredIronAndAddsThirtyYears) {
     Site s;
     const int32_t house = s.put(0, 1, ckHoom);
-    s.game.Buildings[house].age = 20;
-    s.game.gs.stock = {10000, 3000, 2000, 500, 249};
-    s.game.imUkrepitClick();
+    s.game.colony.buildings[house].age = 20;
+    s.game.colony.gs.stock = {10000, 3000, 2000, 500, 249};
+    s.game.apply({Act::ArmFortify});
     EXPECT_EQ(s.win.memo, Lines{"У нас недостаточно ресурсов! :("});
-    EXPECT_FALSE(s.game.fortifyMode);
+    EXPECT_FALSE(s.game.session.armed == Armed::Fortify);
 
-    s.game.gs.stock = {10000, 3000, 2000, 500, 250};
-    s.game.imUkrepitClick();
+    s.game.colony.gs.stock = {10000, 3000, 2000, 500, 250};
+    s.game.apply({Act::ArmFortify});
     EXPECT_EQ(s.win.memo, Lines{"Теперь щелкните по сооружению, которое Вы хотите укрепить!"});
-    EXPECT_TRUE(s.game.fortifyMode);
-    EXPECT_EQ(s.game.pendingCost, (Resources{10000, 3000, 2000, 500, 200}));
+    EXPECT_TRUE(s.game.session.armed == Armed::Fortify);
+    EXPECT_EQ(s.game.session.pendingCost, (Resources{10000, 3000, 2000, 500, 200}));
 
     s.ground(5, 5, ckGory);
     s.put(6, 6, ckLachuga);
     for (auto [x, y] : std::vector<Cell>{{5, 5}, {6, 6}, {7, 7}}) {
         s.click(x, y);
         EXPECT_EQ(s.win.memo, Lines{"Здесь мы ничего не можем укрепить!"});
-        EXPECT_TRUE(s.game.fortifyMode);
+        EXPECT_TRUE(s.game.session.armed == Armed::Fortify);
     }
     s.click(0, 1);
     EXPECT_EQ(s.win.memo, Lines{"Постройка была удачно укреплена! :)"});
-    EXPECT_FALSE(s.game.fortifyMode);
-    EXPECT_EQ(s.game.gs.stock, (Resources{0, 0, 0, 0, 50}));
-    EXPECT_EQ(s.game.Buildings[house].lifetime, 53);
-    EXPECT_EQ(s.game.Buildings[house].age, 20);
+    EXPECT_FALSE(s.game.session.armed == Armed::Fortify);
+    EXPECT_EQ(s.game.colony.gs.stock, (Resources{0, 0, 0, 0, 50}));
+    EXPECT_EQ(s.game.colony.buildings[house].lifetime, 53);
+    EXPECT_EQ(s.game.colony.buildings[house].age, 20);
 
-    s.game.gs.stock = kRich;
-    s.game.imUkrepitClick();
+    s.game.colony.gs.stock = kRich;
+    s.game.apply({Act::ArmFortify});
     s.click(0, 1);
-    EXPECT_EQ(s.game.Buildings[house].lifetime, 83);
+    EXPECT_EQ(s.game.colony.buildings[house].lifetime, 83);
 }
 
 // ---- removal ----
@@ -450,19 +447,19 @@ TEST(Removal, ClosesTheGapAndCellsStillPointAtTheirBuildings) {
     s.put(2, 0, ckPol);
     s.put(3, 0, ckHoom);
     s.put(4, 0, ckGorcentr);
-    s.game.Buildings[3].places = 27;
-    s.game.imPustoClick();
+    s.game.colony.buildings[3].places = 27;
+    s.game.apply({Act::ArmDemolish});
     s.click(2, 0);
-    EXPECT_EQ(s.game.BuildingCount, 4);
-    EXPECT_EQ(s.game.Map[2][0].kind, ckPusto);
-    EXPECT_EQ(s.game.Map[2][0].building, 0);
+    EXPECT_EQ(s.game.colony.buildingCount, 4);
+    EXPECT_EQ(s.game.colony.map[2][0].kind, ckPusto);
+    EXPECT_EQ(s.game.colony.map[2][0].building, 0);
     EXPECT_EQ(s.win.kindDrawnAt(2, 0), ckPusto);
-    EXPECT_EQ(s.game.gs.nPol, 0);
-    EXPECT_EQ(s.game.Buildings[2].kind, ckHoom);
-    EXPECT_EQ(s.game.Buildings[3].kind, ckGorcentr);
-    EXPECT_EQ(s.game.Map[3][0].building, 2);
-    EXPECT_EQ(s.game.Map[4][0].building, 3);
-    EXPECT_EQ(s.game.Map[1][0].building, 1);
+    EXPECT_EQ(s.game.colony.gs.nPol, 0);
+    EXPECT_EQ(s.game.colony.buildings[2].kind, ckHoom);
+    EXPECT_EQ(s.game.colony.buildings[3].kind, ckGorcentr);
+    EXPECT_EQ(s.game.colony.map[3][0].building, 2);
+    EXPECT_EQ(s.game.colony.map[4][0].building, 3);
+    EXPECT_EQ(s.game.colony.map[1][0].building, 1);
 
     s.click(3, 0);
     EXPECT_EQ(s.win.memo, (Lines{"ДОМ: (квадрат 4:1)", "Могут жить: 27 человек", "Прослужит: 23 лет"}));
@@ -481,22 +478,22 @@ TEST(Removal, ReleasesTheFirstWorkingColonistsOfTheTrade) {
               {prPahar, 1}});
     s.put(0, 0, ckPol, 3);
     s.put(1, 0, ckPol, 1);
-    s.game.gs.curX = 0;
-    s.game.gs.curY = 0;
-    s.game.RemoveBuilding();
+    s.game.colony.gs.curX = 0;
+    s.game.colony.gs.curY = 0;
+    s.game.removeCurrentBuilding();
     const int32_t working[] = {0, 0, 1, 0, 0, 0, 1};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.game.Colonists[i].working, working[i]) << i;
-    EXPECT_EQ(s.game.Colonists[0].profession, prPahar);
-    EXPECT_EQ(s.game.gs.workers, 2);
-    EXPECT_EQ(s.game.gs.idle, 4);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.game.colony.colonists[i].working, working[i]) << i;
+    EXPECT_EQ(s.game.colony.colonists[0].profession, prPahar);
+    EXPECT_EQ(s.game.colony.gs.workers, 2);
+    EXPECT_EQ(s.game.colony.gs.idle, 4);
 
     // Fewer at work than the building counts: all that are found go, and the walk ends at the list's end.
-    s.game.Buildings[0].workers = 40;
-    s.game.gs.curX = 1;
-    s.game.RemoveBuilding();
-    EXPECT_EQ(s.game.Colonists[6].working, 0);
-    EXPECT_EQ(s.game.Colonists[2].working, 1);
-    EXPECT_EQ(s.game.gs.workers, 1);
+    s.game.colony.buildings[0].workers = 40;
+    s.game.colony.gs.curX = 1;
+    s.game.removeCurrentBuilding();
+    EXPECT_EQ(s.game.colony.colonists[6].working, 0);
+    EXPECT_EQ(s.game.colony.colonists[2].working, 1);
+    EXPECT_EQ(s.game.colony.gs.workers, 1);
 }
 
 TEST(Removal, WorkshopTakesBackItsYearsAndHospitalItsLives) {
@@ -506,37 +503,37 @@ TEST(Removal, WorkshopTakesBackItsYearsAndHospitalItsLives) {
     const int32_t house = s.put(0, 0, ckHoom);
     s.put(1, 0, ckMasterskay, 5);
     s.put(2, 0, ckBolnica, 3);
-    s.game.Buildings[house].age = 20;
+    s.game.colony.buildings[house].age = 20;
 
-    s.game.imPustoClick();
+    s.game.apply({Act::ArmDemolish});
     s.click(1, 0);
     EXPECT_EQ(s.win.memo.back(), "Разрушена постройка: МАСТЕРСКАЯ.");
-    EXPECT_EQ(s.game.Buildings[house].lifetime, 18);
+    EXPECT_EQ(s.game.colony.buildings[house].lifetime, 18);
     EXPECT_EQ(s.at(2, 0).lifetime, 67);
-    EXPECT_EQ(s.game.gs.nMasterskay, 0);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(s.game.Colonists[i].lifespan, 70) << i;
+    EXPECT_EQ(s.game.colony.gs.nMasterskay, 0);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(s.game.colony.colonists[i].lifespan, 70) << i;
 
-    s.game.imPustoClick();
+    s.game.apply({Act::ArmDemolish});
     s.click(2, 0);
     EXPECT_EQ(s.win.memo.back(), "Разрушена постройка: БОЛЬНИЦА.");
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(s.game.Colonists[i].lifespan, 67) << i;
-        EXPECT_EQ(s.game.Colonists[i].working, 0) << i;
+        EXPECT_EQ(s.game.colony.colonists[i].lifespan, 67) << i;
+        EXPECT_EQ(s.game.colony.colonists[i].working, 0) << i;
     }
-    EXPECT_EQ(s.game.Buildings[house].lifetime, 18);
-    EXPECT_EQ(s.game.gs.workers, 0);
+    EXPECT_EQ(s.game.colony.buildings[house].lifetime, 18);
+    EXPECT_EQ(s.game.colony.gs.workers, 0);
 }
 
 TEST(Removal, AppendsTheLineForACollapsingHovel) {
     Site s;
     s.put(6, 6, ckLachuga);
     s.win.memo = {"Разрушена постройка: ДОМ."};
-    s.game.gs.curX = 6;
-    s.game.gs.curY = 6;
-    s.game.RemoveBuilding();
+    s.game.colony.gs.curX = 6;
+    s.game.colony.gs.curY = 6;
+    s.game.removeCurrentBuilding();
     EXPECT_EQ(s.win.memo, (Lines{"Разрушена постройка: ДОМ.", "Разрушена постройка: ЛАЧУГА. Это хорошо! :)"}));
-    EXPECT_EQ(s.game.BuildingCount, 0);
-    EXPECT_EQ(s.game.gs.nLachuga, 0);
+    EXPECT_EQ(s.game.colony.buildingCount, 0);
+    EXPECT_EQ(s.game.colony.gs.nLachuga, 0);
 }
 
 TEST(Removal, NeverFollowsACellPastTheBuildingList) {
@@ -544,26 +541,26 @@ TEST(Removal, NeverFollowsACellPastTheBuildingList) {
     Site s;
     s.put(0, 0, ckHoom);
     s.ground(5, 5, ckSchkola);
-    s.game.Map[5][5].building = 7;
+    s.game.colony.map[5][5].building = 7;
     s.click(5, 5);
     EXPECT_TRUE(s.win.memo.empty());
-    EXPECT_FALSE(s.game.dialogOpen);
-    s.game.imPustoClick();
+    EXPECT_FALSE(s.game.session.panel == Panel::BuildingDialog);
+    s.game.apply({Act::ArmDemolish});
     s.click(5, 5);
     EXPECT_EQ(s.win.memo, Lines{"Здесь мы ничего не можем разрушить!"});
-    s.game.gs.curX = 5;
-    s.game.gs.curY = 5;
-    s.game.RemoveBuilding();
-    EXPECT_EQ(s.game.BuildingCount, 1);
-    EXPECT_EQ(s.game.Map[0][0].kind, ckHoom);
+    s.game.colony.gs.curX = 5;
+    s.game.colony.gs.curY = 5;
+    s.game.removeCurrentBuilding();
+    EXPECT_EQ(s.game.colony.buildingCount, 1);
+    EXPECT_EQ(s.game.colony.map[0][0].kind, ckHoom);
 
     // A pointer position off the map is no cell at all.
-    s.game.imOtmenaClick();
-    s.game.gs.curX = 0;
-    s.game.gs.curY = 0;
+    s.game.apply({Act::Cancel});
+    s.game.colony.gs.curX = 0;
+    s.game.colony.gs.curY = 0;
     s.click(15, -1);
-    EXPECT_EQ(s.game.gs.curX, 0);
-    EXPECT_EQ(s.game.gs.curY, 0);
+    EXPECT_EQ(s.game.colony.gs.curX, 0);
+    EXPECT_EQ(s.game.colony.gs.curY, 0);
 }
 
 // ---- the cell report and the dialog ----
@@ -599,16 +596,16 @@ TEST(CellReport, TerrainAndBuildingsWithoutWorkersTalkInTheMemo) {
         Site s;
         if (c.kind >= ckMogila) {
             const int32_t b = s.put(c.x, c.y, c.kind);
-            s.game.Buildings[b].age = c.age;
+            s.game.colony.buildings[b].age = c.age;
         } else {
             s.ground(c.x, c.y, c.kind);
         }
         s.win.memo = {"старое"};
         s.click(c.x, c.y);
         EXPECT_EQ(s.win.memo, c.lines);
-        EXPECT_FALSE(s.game.dialogOpen);
-        EXPECT_EQ(s.game.gs.curX, c.x);
-        EXPECT_EQ(s.game.gs.curY, c.y);
+        EXPECT_FALSE(s.game.session.panel == Panel::BuildingDialog);
+        EXPECT_EQ(s.game.colony.gs.curX, c.x);
+        EXPECT_EQ(s.game.colony.gs.curY, c.y);
     }
 }
 
@@ -622,10 +619,10 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
         s.win.memo = {"старое"};
         s.win.visible["GB1"] = false;
         s.click(2, 4);
-        EXPECT_TRUE(s.game.dialogOpen);
+        EXPECT_TRUE(s.game.session.panel == Panel::BuildingDialog);
         EXPECT_TRUE(s.win.visible["GB1"]);
         EXPECT_TRUE(s.win.visible["Panel5"]);
-        const std::string header(catalogueByKind(kind)->header);
+        const std::string header(kindTexts(*catalogueByKind(kind)).header);
         EXPECT_EQ(s.win["GB1"], header + "3:5)");
         if (kind == ckBolnica)
             EXPECT_EQ(s.win.memo, (Lines{"Больница служит для увеличения продолжительности жизни наших колонистов!",
@@ -635,8 +632,8 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
 
         // With the dialog open another cell neither reports nor becomes current.
         s.click(9, 9);
-        EXPECT_EQ(s.game.gs.curX, 2);
-        EXPECT_EQ(s.game.gs.curY, 4);
+        EXPECT_EQ(s.game.colony.gs.curX, 2);
+        EXPECT_EQ(s.game.colony.gs.curY, 4);
     }
     Site s;
     s.put(2, 4, ckPol);

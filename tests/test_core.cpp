@@ -7,13 +7,8 @@
 namespace zarvel {
 namespace {
 
-// Puts a building of the catalogue (or a cemetery or hovel) on a cell, as construction would.
 int32_t put(Game& g, int32_t kind, int x, int y, int32_t workers = 0) {
-    const TBuilding t = startingBuilding(kind, workers);
-    g.gs.curX = x;
-    g.gs.curY = y;
-    g.placeBuilding(t);
-    return g.BuildingCount - 1;
+    return place(g, x, y, startingBuilding(kind, workers));
 }
 
 TEST(Rnd, StaysInRange) {
@@ -60,13 +55,13 @@ TEST(GameState, FieldsInFileOrder) {
 }
 
 TEST(Texts, TablesHoldTheirEntries) {
-    EXPECT_EQ(MaleNames[0], "Бандобрас");
-    EXPECT_EQ(MaleNames[35], "Трандуил");
-    EXPECT_EQ(FemaleNames[16], "Селестина");
-    EXPECT_EQ(CellKindNames[ckLes], "Лес");
-    EXPECT_EQ(CellKindNames[ckGorcentr], "Городской центр");
-    EXPECT_EQ(ProfessionNames[prBomj], "БОМЖ");
-    EXPECT_EQ(ProfessionNames[prRybak], "Рыбак");
+    EXPECT_EQ(texts().maleNames[0], "Бандобрас");
+    EXPECT_EQ(texts().maleNames[35], "Трандуил");
+    EXPECT_EQ(texts().femaleNames[16], "Селестина");
+    EXPECT_EQ(texts().cellKindNames[ckLes], "Лес");
+    EXPECT_EQ(texts().cellKindNames[ckGorcentr], "Городской центр");
+    EXPECT_EQ(texts().professionNames[prBomj], "БОМЖ");
+    EXPECT_EQ(texts().professionNames[prRybak], "Рыбак");
     TColonist woman;
     woman.male = 0;
     woman.name = 16;
@@ -83,31 +78,28 @@ TEST(StartUp, ClearsTheGameAndDisablesPlay) {
     EXPECT_TRUE(f.win.gridDrawn);
     EXPECT_EQ(f.win.drawCalls, 0);
     for (auto name : {"Panel2", "Panel4", "Panel1", "Panel3", "imPole", "BHod"}) EXPECT_FALSE(f.win.enabled.at(name)) << name;
-    EXPECT_EQ(g.gs.curX, 1);
-    EXPECT_EQ(g.gs.curY, 1);
-    EXPECT_EQ(g.Buildings[0].lifetime, -1);
-    EXPECT_EQ(g.Buildings[224].lifetime, -1);
-    EXPECT_EQ(g.Colonists[9999].male, 1);
-    EXPECT_EQ(g.Map[0][0].px, 1);
-    EXPECT_EQ(g.Map[14][14].px, 435);
-    EXPECT_EQ(g.Map[14][14].py, 435);
-    EXPECT_EQ(g.Map[3][7].px, 94);
-    EXPECT_EQ(g.Map[3][7].py, 218);
+    EXPECT_EQ(g.colony.gs.curX, 1);
+    EXPECT_EQ(g.colony.gs.curY, 1);
+    EXPECT_EQ(g.colony.buildings[0].lifetime, -1);
+    EXPECT_EQ(g.colony.buildings[224].lifetime, -1);
+    EXPECT_EQ(g.colony.colonists[9999].male, 1);
 }
 
 TEST(ResetGame, ClearsOneGameButKeepsHoverTemplateAndFilter) {
     Fixture f;
     Game& g = f.g();
-    g.MNewClick();
-    g.gs.hoverX = 7;
-    g.gs.hoverY = 9;
-    g.gs.nReserved = 5;
-    g.Pending.kind = ckHoom;
-    g.censusFilter = {true, false, false, false, false, false, false, false, false, false};
+    g.apply({Act::NewGame});
+    g.colony.gs.hoverX = 7;
+    g.colony.gs.hoverY = 9;
+    g.colony.gs.nReserved = 5;
+    g.session.pending.kind = ckHoom;
+    g.session.censusFilter = {true, false, false, false, false, false, false, false, false, false};
     put(g, ckPol, 2, 2, 1);
-    g.buildMode = g.demolishMode = g.fortifyMode = g.dialogOpen = g.censusOpen = g.cemeteryBuilt = true;
-    g.pendingKind = ckPol;
-    g.pendingCost = {1, 2, 3, 4, 5};
+    g.session.armed = Armed::Fortify;
+    g.session.panel = Panel::Census;
+    g.colony.cemeteryBuilt = true;
+    g.session.pendingKind = ckPol;
+    g.session.pendingCost = {1, 2, 3, 4, 5};
 
     g.ResetGame();
 
@@ -116,18 +108,19 @@ TEST(ResetGame, ClearsOneGameButKeepsHoverTemplateAndFilter) {
     expected.hoverY = 9;
     expected.curX = 1;
     expected.curY = 1;
-    EXPECT_EQ(g.gs, expected);
-    EXPECT_EQ(g.Map[2][2].kind, ckPusto);
-    EXPECT_EQ(g.Map[2][2].building, 0);
-    EXPECT_EQ(g.Map[2][2].px, 63);  // pixel corners survive
-    EXPECT_EQ(g.BuildingCount, 0);
-    EXPECT_EQ(g.Buildings[0], TBuilding{});
-    EXPECT_EQ(g.Colonists[0], TColonist{});
-    EXPECT_EQ(g.pendingKind, 0);
-    EXPECT_EQ(g.pendingCost, Resources{});
-    EXPECT_FALSE(g.buildMode || g.demolishMode || g.fortifyMode || g.dialogOpen || g.censusOpen || g.cemeteryBuilt);
-    EXPECT_EQ(g.Pending.kind, ckHoom);
-    EXPECT_TRUE(g.censusFilter[0]);
+    EXPECT_EQ(g.colony.gs, expected);
+    EXPECT_EQ(g.colony.map[2][2].kind, ckPusto);
+    EXPECT_EQ(g.colony.map[2][2].building, 0);
+    EXPECT_EQ(g.colony.buildingCount, 0);
+    EXPECT_EQ(g.colony.buildings[0], TBuilding{});
+    EXPECT_EQ(g.colony.colonists[0], TColonist{});
+    EXPECT_EQ(g.session.pendingKind, 0);
+    EXPECT_EQ(g.session.pendingCost, Resources{});
+    EXPECT_EQ(g.session.armed, Armed::None);
+    EXPECT_EQ(g.session.panel, Panel::None);
+    EXPECT_FALSE(g.colony.cemeteryBuilt);
+    EXPECT_EQ(g.session.pending.kind, ckHoom);
+    EXPECT_TRUE(g.session.censusFilter[0]);
 }
 
 TEST(Sun, FramesCycleThroughFour) {
@@ -135,74 +128,75 @@ TEST(Sun, FramesCycleThroughFour) {
     Game& g = f.g();
     const std::array<int, 6> frames = {0, 1, 2, 3, 0, 1};
     for (size_t i = 0; i < frames.size(); ++i) {
-        g.TimerSolTimer();
+        g.turnSun();
         EXPECT_EQ(f.win.sunFrame["imSol"], frames[i]);
         if (i < 4) {
-            EXPECT_EQ(g.sunPhase, static_cast<int32_t>(i + 1));
+            EXPECT_EQ(g.session.sunPhase, static_cast<int32_t>(i + 1));
         }
     }
-    EXPECT_EQ(g.sunPhase, 2);
-    g.TimerSol_2Timer();
+    EXPECT_EQ(g.session.sunPhase, 2);
+    g.turnSecondSun();
     EXPECT_EQ(f.win.sunFrame["imSol_2"], 0);
-    EXPECT_EQ(g.sunPhase_2, 1);
+    EXPECT_EQ(g.session.sunPhase_2, 1);
 }
 
 TEST(Help, ShowsAndHides) {
     Fixture f;
-    f.g().NHelpClick();
+    f.g().apply({Act::ShowHelp});
     EXPECT_TRUE(f.win.visible["PHelp"]);
-    f.g().NHelpClick();
+    f.g().apply({Act::ShowHelp});
     EXPECT_TRUE(f.win.visible["PHelp"]);
-    f.g().BitBtn2Click();
+    f.g().apply({Act::CloseHelp});
     EXPECT_FALSE(f.win.visible["PHelp"]);
 }
 
 TEST(PlacePending, UsesTheCurrentCellNotTheTemplatesCoordinates) {
     Fixture f;
     Game& g = f.g();
-    g.Pending = TBuilding{};
-    g.Pending.kind = ckSchkola;
-    g.Pending.lifetime = 86;
-    g.Pending.x = 9;
-    g.Pending.y = 9;
-    g.gs.curX = 14;
-    g.gs.curY = 0;
+    g.session.pending = TBuilding{};
+    g.session.pending.kind = ckSchkola;
+    g.session.pending.lifetime = 86;
+    g.session.pending.x = 9;
+    g.session.pending.y = 9;
+    g.colony.gs.curX = 14;
+    g.colony.gs.curY = 0;
     g.PlacePending();
-    EXPECT_EQ(g.BuildingCount, 1);
-    EXPECT_EQ(g.Buildings[0].x, 14);
-    EXPECT_EQ(g.Buildings[0].y, 0);
-    EXPECT_EQ(g.Map[14][0].kind, ckSchkola);
-    EXPECT_EQ(g.Map[14][0].building, 0);
+    EXPECT_EQ(g.colony.buildingCount, 1);
+    EXPECT_EQ(g.colony.buildings[0].x, 14);
+    EXPECT_EQ(g.colony.buildings[0].y, 0);
+    EXPECT_EQ(g.colony.map[14][0].kind, ckSchkola);
+    EXPECT_EQ(g.colony.map[14][0].building, 0);
     EXPECT_EQ(f.win.kindDrawnAt(14, 0), ckSchkola);
-    EXPECT_EQ(g.gs.nSchkola, 0);  // placing counts nothing
+    EXPECT_EQ(g.colony.gs.nSchkola, 0);  // placing counts nothing
 }
 
 TEST(NewGame, StartsTheColony) {
     Fixture f;
     Game& g = f.g();
-    g.gs.hoverX = 4;
-    g.buildMode = g.dialogOpen = true;
-    g.censusFilter = {false, false, true, false, false, false, false, false, false, false};
-    g.MNewClick();
+    g.colony.gs.hoverX = 4;
+    g.session.armed = Armed::Build;
+    g.session.panel = Panel::BuildingDialog;
+    g.session.censusFilter = {false, false, true, false, false, false, false, false, false, false};
+    g.apply({Act::NewGame});
 
-    EXPECT_EQ(g.gs.population, 25);
-    EXPECT_EQ(g.gs.idle, 25);
-    EXPECT_EQ(g.gs.workers, 0);
-    EXPECT_EQ(g.gs.children, 0);
-    EXPECT_EQ(g.gs.homeless, 0);
-    EXPECT_EQ(g.BuildingCount, 0);
-    EXPECT_EQ(g.gs.year, 0);
-    EXPECT_EQ(g.gs.score, 0);
-    EXPECT_EQ(g.gs.averageLife, 80);
-    EXPECT_EQ(g.gs.stock, (Resources{40000, 2000, 800, 390, 60}));
-    EXPECT_EQ(g.gs.income, (Resources{-2500, 0, 0, 0, 0}));
-    EXPECT_EQ(g.gs.hoverX, 4);
-    EXPECT_TRUE(g.censusFilter[2]);
-    EXPECT_FALSE(g.buildMode || g.dialogOpen);
+    EXPECT_EQ(g.colony.gs.population, 25);
+    EXPECT_EQ(g.colony.gs.idle, 25);
+    EXPECT_EQ(g.colony.gs.workers, 0);
+    EXPECT_EQ(g.colony.gs.children, 0);
+    EXPECT_EQ(g.colony.gs.homeless, 0);
+    EXPECT_EQ(g.colony.buildingCount, 0);
+    EXPECT_EQ(g.colony.gs.year, 0);
+    EXPECT_EQ(g.colony.gs.score, 0);
+    EXPECT_EQ(g.colony.gs.averageLife, 80);
+    EXPECT_EQ(g.colony.gs.stock, (Resources{40000, 2000, 800, 390, 60}));
+    EXPECT_EQ(g.colony.gs.income, (Resources{-2500, 0, 0, 0, 0}));
+    EXPECT_EQ(g.colony.gs.hoverX, 4);
+    EXPECT_TRUE(g.session.censusFilter[2]);
+    EXPECT_FALSE(g.session.armed == Armed::Build || g.session.panel == Panel::BuildingDialog);
 
     const std::array<int32_t, 25> trades = {3, 3, 11, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 4, 6, 6, 11, 11, 3};
     for (int i = 0; i < 25; ++i) {
-        const TColonist& c = g.Colonists[i];
+        const TColonist& c = g.colony.colonists[i];
         EXPECT_EQ(c.profession, trades[i]) << i;
         EXPECT_GE(c.age, 19);
         EXPECT_LE(c.age, 25);
@@ -210,7 +204,7 @@ TEST(NewGame, StartsTheColony) {
         EXPECT_LE(c.lifespan, 109);
         EXPECT_EQ(c.working, 0);
     }
-    EXPECT_EQ(g.gs.nByProfession, (std::array<int32_t, 9>{6, 7, 5, 4, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(g.colony.gs.nByProfession, (std::array<int32_t, 9>{6, 7, 5, 4, 0, 0, 0, 0, 3}));
 
     for (auto name : {"Panel2", "Panel4", "Panel1", "Panel3", "imPole", "BHod"}) EXPECT_TRUE(f.win.enabled.at(name)) << name;
     EXPECT_FALSE(f.win.visible.at("GB1"));
@@ -238,22 +232,22 @@ TEST(NewGame, TerrainFollowsItsDraws) {
         Game g(win, seed);
         Game twin(win, seed);  // the same chance, to know the draws
         const int32_t m = twin.Rnd(6) + 4, forests = twin.Rnd(8) + 4, lakes = twin.Rnd(4) + 1;
-        g.FormCreate();
-        g.MNewClick();
+        g.start();
+        g.apply({Act::NewGame});
         int count[4] = {};
         for (int x = 0; x < kMapSize; ++x)
             for (int y = 0; y < kMapSize; ++y) {
-                ASSERT_LE(g.Map[x][y].kind, ckOzero);
-                ++count[g.Map[x][y].kind];
-                ASSERT_EQ(win.kindDrawnAt(x, y), g.Map[x][y].kind);
+                ASSERT_LE(g.colony.map[x][y].kind, ckOzero);
+                ++count[g.colony.map[x][y].kind];
+                ASSERT_EQ(win.kindDrawnAt(x, y), g.colony.map[x][y].kind);
             }
         ASSERT_GE(count[ckGory], 1);
         ASSERT_LE(count[ckGory], m);
         ASSERT_EQ(count[ckLes], forests) << seed;
         ASSERT_EQ(count[ckOzero], lakes) << seed;
         for (int i = 0; i < 25; ++i)
-            if (g.Colonists[i].male == 0) {
-                ASSERT_LE(g.Colonists[i].name, 16);
+            if (g.colony.colonists[i].male == 0) {
+                ASSERT_LE(g.colony.colonists[i].name, 16);
             }
     }
 }
@@ -276,8 +270,8 @@ TEST(Income, ProductionByWorkersOnTheCurrentCell) {
         Game& g = f.g();
         const int32_t b = put(g, c.kind, 5, 5, c.workers);
         g.ComputeIncome();
-        EXPECT_EQ(g.Buildings[b].income, c.income) << CellKindNames[c.kind];
-        EXPECT_EQ(g.gs.income, c.income) << CellKindNames[c.kind];
+        EXPECT_EQ(g.colony.buildings[b].income, c.income) << texts().cellKindNames[c.kind];
+        EXPECT_EQ(g.colony.gs.income, c.income) << texts().cellKindNames[c.kind];
     }
 }
 
@@ -285,25 +279,25 @@ TEST(Income, ABuildingOffTheCurrentCellKeepsItsOldIncome) {
     Fixture f;
     Game& g = f.g();
     const int32_t field = put(g, ckPol, 2, 2, 0);
-    g.Buildings[field].workers = 4;
-    g.gs.curX = 0;  // empty ground
-    g.gs.curY = 0;
+    g.colony.buildings[field].workers = 4;
+    g.colony.gs.curX = 0;  // empty ground
+    g.colony.gs.curY = 0;
     g.ComputeIncome();
-    EXPECT_EQ(g.Buildings[field].income[rsFood], 0);
-    g.gs.curX = 2;
-    g.gs.curY = 2;
+    EXPECT_EQ(g.colony.buildings[field].income[rsFood], 0);
+    g.colony.gs.curX = 2;
+    g.colony.gs.curY = 2;
     g.ComputeIncome();
-    EXPECT_EQ(g.Buildings[field].income[rsFood], 2000);
+    EXPECT_EQ(g.colony.buildings[field].income[rsFood], 2000);
 }
 
 TEST(Income, FoodEatenByGroupAsLastCounted) {
     Fixture f;
     Game& g = f.g();
-    g.gs.population = 31;
-    g.gs.homeless = 2;
-    g.gs.children = 4;
+    g.colony.gs.population = 31;
+    g.colony.gs.homeless = 2;
+    g.colony.gs.children = 4;
     g.ComputeIncome();
-    EXPECT_EQ(g.gs.income[rsFood], -(2500 + 240 + 200));
+    EXPECT_EQ(g.colony.gs.income[rsFood], -(2500 + 240 + 200));
 }
 
 TEST(Counters, CountingRules) {
@@ -317,41 +311,41 @@ TEST(Counters, CountingRules) {
         {0, 1, 80, 30, prPahar, 1},
         {0, 0, 80, 15, prRebenok, 1},  // a working child counts twice, as the rules read
     }};
-    for (size_t i = 0; i < people.size(); ++i) g.Colonists[i] = people[i];
-    g.gs.population = static_cast<int32_t>(people.size());
+    for (size_t i = 0; i < people.size(); ++i) g.colony.colonists[i] = people[i];
+    g.colony.gs.population = static_cast<int32_t>(people.size());
     g.CountWorkforce();
-    EXPECT_EQ(g.gs.children, 2);
-    EXPECT_EQ(g.gs.homeless, 1);
-    EXPECT_EQ(g.gs.idle, 1);
-    EXPECT_EQ(g.gs.workers, 2);
+    EXPECT_EQ(g.colony.gs.children, 2);
+    EXPECT_EQ(g.colony.gs.homeless, 1);
+    EXPECT_EQ(g.colony.gs.idle, 1);
+    EXPECT_EQ(g.colony.gs.workers, 2);
     g.CountProfessions();
-    EXPECT_EQ(g.gs.children, 2);
-    EXPECT_EQ(g.gs.homeless, 1);
-    EXPECT_EQ(g.gs.nByProfession[0], 2);
+    EXPECT_EQ(g.colony.gs.children, 2);
+    EXPECT_EQ(g.colony.gs.homeless, 1);
+    EXPECT_EQ(g.colony.gs.nByProfession[0], 2);
 
     put(g, ckMogila, 0, 0);
     put(g, ckLachuga, 1, 0);
     put(g, ckRybackay, 2, 0);
     put(g, ckGorcentr, 3, 0);
-    g.gs.nReserved = 7;
+    g.colony.gs.nReserved = 7;
     g.CountBuildings();
-    EXPECT_EQ(g.gs.nLachuga, 1);
-    EXPECT_EQ(g.gs.nRybackay, 1);
-    EXPECT_EQ(g.gs.nGorcentr, 1);
-    EXPECT_EQ(g.gs.nReserved, 7);
+    EXPECT_EQ(g.colony.gs.nLachuga, 1);
+    EXPECT_EQ(g.colony.gs.nRybackay, 1);
+    EXPECT_EQ(g.colony.gs.nGorcentr, 1);
+    EXPECT_EQ(g.colony.gs.nReserved, 7);
 }
 
 TEST(Status, NegativeNumbersKeepTheirSign) {
     Fixture f;
     Game& g = f.g();
-    g.MNewClick();
-    g.gs.stock = {500, -7, 0, 0, 0};
-    g.gs.population = 0;
-    g.gs.children = 0;
-    g.gs.homeless = 0;
+    g.apply({Act::NewGame});
+    g.colony.gs.stock = {500, -7, 0, 0, 0};
+    g.colony.gs.population = 0;
+    g.colony.gs.children = 0;
+    g.colony.gs.homeless = 0;
     put(g, ckStorojka, 4, 4);
-    g.Buildings[0].income = {-140 + 0, 0, 0, 0, 0};
-    g.gs.curX = 0;
+    g.colony.buildings[0].income = {-140 + 0, 0, 0, 0, 0};
+    g.colony.gs.curX = 0;
     g.ShowStatus();
     EXPECT_EQ(f.win["LFood"], "500+[-140]");
     EXPECT_EQ(f.win["LDerevo"], "-7+[0]");

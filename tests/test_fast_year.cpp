@@ -14,11 +14,11 @@ namespace {
 // stale incomes, colonists of every age, trade and state.
 void randomColony(Game& g, std::mt19937& rnd) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
-    g.MNewClick();
+    g.apply({Act::NewGame});
     const int buildings = pick(0, 120);
     for (int i = 0; i < buildings; ++i) {
         const int x = pick(0, 14), y = pick(0, 14);
-        if (g.Map[x][y].kind != ckPusto) continue;
+        if (g.colony.map[x][y].kind != ckPusto) continue;
         const int32_t kind = pick(ckMogila, ckGorcentr);
         TBuilding t;
         t.kind = kind;
@@ -28,13 +28,13 @@ void randomColony(Game& g, std::mt19937& rnd) {
         t.workers = pick(0, 4) == 0 ? 0 : pick(1, 30);
         t.places = pick(0, 40);
         t.income = {pick(-50, 900), pick(0, 50), pick(0, 50), pick(0, 50), pick(0, 50)};
-        g.gs.curX = x;
-        g.gs.curY = y;
+        g.colony.gs.curX = x;
+        g.colony.gs.curY = y;
         g.placeBuilding(t);
     }
     const int32_t people = pick(1, 800);
     for (int32_t i = 0; i < people; ++i) {
-        TColonist& c = g.Colonists[i];
+        TColonist& c = g.colony.colonists[i];
         c.male = static_cast<uint8_t>(pick(0, 1));
         c.name = c.male ? pick(0, 35) : pick(0, 16);
         c.age = pick(0, 110);
@@ -42,28 +42,24 @@ void randomColony(Game& g, std::mt19937& rnd) {
         c.profession = pick(0, 11);
         c.working = c.profession >= prPahar && pick(0, 1);
     }
-    g.gs.population = people;
-    g.cemeteryBuilt = pick(0, 3) == 0;
-    g.gs.curX = pick(0, 14);
-    g.gs.curY = pick(0, 14);
+    g.colony.gs.population = people;
+    g.colony.cemeteryBuilt = pick(0, 3) == 0;
+    g.colony.gs.curX = pick(0, 14);
+    g.colony.gs.curY = pick(0, 14);
     g.CountBuildings();
     g.CountWorkforce();
     g.CountProfessions();
-    g.gs.stock = {pick(0, 90000), pick(0, 900), pick(0, 900), pick(0, 900), pick(0, 900)};
-    if (pick(0, 3) == 0) g.gs.stock[rsFood] = 0;  // famine unless the year brings food
+    g.colony.gs.stock = {pick(0, 90000), pick(0, 900), pick(0, 900), pick(0, 900), pick(0, 900)};
+    if (pick(0, 3) == 0) g.colony.gs.stock[rsFood] = 0;  // famine unless the year brings food
     if (pick(0, 4) == 0)                           // no ground left for a cemetery or a hovel
-        for (auto& column : g.Map)
+        for (auto& column : g.colony.map)
             for (auto& cell : column)
                 if (cell.kind == ckPusto) cell.kind = ckLes;
 }
 
 void expectSame(const Game& a, const FakeWindow& wa, const Game& b, const FakeWindow& wb) {
-    ASSERT_EQ(a.gs, b.gs);
-    ASSERT_EQ(a.Map, b.Map);
-    ASSERT_EQ(a.BuildingCount, b.BuildingCount);
-    for (int32_t i = 0; i < a.BuildingCount; ++i) ASSERT_EQ(a.Buildings[i], b.Buildings[i]) << "building " << i;
-    for (int32_t i = 0; i < a.gs.population; ++i) ASSERT_EQ(a.Colonists[i], b.Colonists[i]) << "colonist " << i;
-    ASSERT_EQ(a.cemeteryBuilt, b.cemeteryBuilt);
+    ASSERT_EQ(a.colony.gs, b.colony.gs);  // the counters first: their difference is the clearest
+    ASSERT_TRUE(a.colony == b.colony);
     ASSERT_EQ(wa.memo, wb.memo);
     ASSERT_EQ(wa.text, wb.text);
     ASSERT_EQ(wa.cells, wb.cells);
@@ -75,13 +71,13 @@ TEST(FastYear, EqualsTheYearAsTheRulesTellIt) {
     for (int colony = 0; colony < 80; ++colony) {
         Fixture fast(1), slow(1);
         randomColony(fast.g(), rnd);
-        copyTables(fast.g(), slow.g());
+        slow.g().colony = fast.g().colony;
         const uint32_t seed = static_cast<uint32_t>(rnd());
         fast.g().seed(seed);
         slow.g().seed(seed);
         fast.win.cells.clear();
         for (int turn = 0; turn < 3; ++turn) {
-            fast.g().BHodClick();
+            fast.g().apply({Act::EndYear});
             reference::year(slow.g(), slow.win);
             ASSERT_NO_FATAL_FAILURE(expectSame(fast.g(), fast.win, slow.g(), slow.win)) << "colony " << colony << " turn " << turn;
         }
@@ -92,12 +88,12 @@ TEST(FastYear, EveryoneDueAtOnce) {
     Fixture fast(3), slow(3);
     std::mt19937 rnd(5);
     randomColony(fast.g(), rnd);
-    for (int32_t i = 0; i < fast.g().gs.population; ++i) fast.g().Colonists[i].age = 500;
-    copyTables(fast.g(), slow.g());
+    for (int32_t i = 0; i < fast.g().colony.gs.population; ++i) fast.g().colony.colonists[i].age = 500;
+    slow.g().colony = fast.g().colony;
     fast.g().seed(9);
     slow.g().seed(9);
     fast.win.cells.clear();
-    fast.g().BHodClick();
+    fast.g().apply({Act::EndYear});
     reference::year(slow.g(), slow.win);
     expectSame(fast.g(), fast.win, slow.g(), slow.win);
     EXPECT_EQ(fast.win.messages.size(), 1u);

@@ -10,15 +10,9 @@
 namespace zarvel {
 namespace {
 
-constexpr int pixelOf(int cell) { return 31 * cell + 16; }
+constexpr int pixelOf(int cell) { return kCellPitch * cell + 16; }
 
-void putBuilding(Game& g, int x, int y, TBuilding b) {
-    const int32_t i = g.BuildingCount++;
-    b.x = x;
-    b.y = y;
-    g.Buildings[static_cast<size_t>(i)] = b;
-    g.Map[x][y] = TCell{b.kind, i, 31 * x + 1, 31 * y + 1};
-}
+void putBuilding(Game& g, int x, int y, TBuilding b) { putRecord(g.colony, x, y, b); }
 
 TEST(MapCell, PixelsFallIntoCellsColumnFirst) {
     struct Case {
@@ -33,9 +27,9 @@ TEST(MapCell, PixelsFallIntoCellsColumnFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         Fixture f;
-        f.g().imPoleMouseMove(c.x, c.y);
-        EXPECT_EQ(f.g().gs.hoverX, c.cx);
-        EXPECT_EQ(f.g().gs.hoverY, c.cy);
+        f.g().pointAtMap(c.x, c.y);
+        EXPECT_EQ(f.g().colony.gs.hoverX, c.cx);
+        EXPECT_EQ(f.g().colony.gs.hoverY, c.cy);
         EXPECT_EQ(f.win["LText"].substr(0, std::string(c.coords).size()), c.coords);
     }
 }
@@ -43,7 +37,7 @@ TEST(MapCell, PixelsFallIntoCellsColumnFirst) {
 TEST(MapCell, EmptyCellClearsTheSecondLine) {
     Fixture f;
     f.win.setText("LText2", "old");
-    f.g().imPoleMouseMove(3 * 31 + 1, 7 * 31 + 31);
+    f.g().pointAtMap(3 * kCellPitch + 1, 7 * kCellPitch + 31);
     EXPECT_EQ(f.win["LText"], " (4:8)  Здесь пока нет ничего, что имело бы значение!");
     EXPECT_EQ(f.win.text.at("LText2"), "");
 }
@@ -80,7 +74,7 @@ TEST(MapCell, DescribesWhatStandsOnTheCell) {
         putBuilding(f.g(), 2, 2, TBuilding{ckPusto});  // the record under test is not the first one
         putBuilding(f.g(), 9, 4, c.b);
         f.win.setText("LText2", "old");
-        f.g().imPoleMouseMove(pixelOf(9), pixelOf(4));
+        f.g().pointAtMap(pixelOf(9), pixelOf(4));
         EXPECT_EQ(f.win["LText"], std::string(" (10:5)  ") + c.first);
         EXPECT_EQ(f.win.text.at("LText2"), c.second);
     }
@@ -92,9 +86,9 @@ TEST(MapCell, TerrainHasNoSecondLine) {
     Fixture f;
     for (int32_t kind = ckPusto; kind <= ckOzero; ++kind) {
         SCOPED_TRACE(kind);
-        f.g().Map[14][kind].kind = kind;
+        f.g().colony.map[14][kind].kind = kind;
         f.win.setText("LText2", "old");
-        f.g().imPoleMouseMove(pixelOf(14), pixelOf(kind));
+        f.g().pointAtMap(pixelOf(14), pixelOf(kind));
         EXPECT_EQ(f.win["LText"], " (15:" + std::to_string(kind + 1) + ")  " + sentences[kind]);
         EXPECT_EQ(f.win.text.at("LText2"), "");
     }
@@ -102,11 +96,11 @@ TEST(MapCell, TerrainHasNoSecondLine) {
 
 TEST(MapCell, DamagedCellShowsOnlyWhatIsSafe) {
     Fixture f;
-    f.g().Map[1][1] = TCell{ckHoom, 7, 32, 32};  // no such building record
-    f.g().Map[2][1] = TCell{99, 0, 63, 32};       // no such kind
-    f.g().imPoleMouseMove(pixelOf(1), pixelOf(1));
+    f.g().colony.map[1][1] = TCell{ckHoom, 7}; // no such building record
+    f.g().colony.map[2][1] = TCell{99, 0}; // no such kind
+    f.g().pointAtMap(pixelOf(1), pixelOf(1));
     EXPECT_EQ(f.win["LText"], " (2:2)  ДОМ. Тут живут жители нашей колонии.");
-    f.g().imPoleMouseMove(pixelOf(2), pixelOf(1));
+    f.g().pointAtMap(pixelOf(2), pixelOf(1));
     EXPECT_EQ(f.win["LText"], " (3:2)  ");
     EXPECT_EQ(f.win.text.at("LText2"), "");
 }
@@ -114,19 +108,19 @@ TEST(MapCell, DamagedCellShowsOnlyWhatIsSafe) {
 TEST(MapCell, LeavingTheMapKeepsTheCell) {
     Fixture f;
     putBuilding(f.g(), 5, 6, TBuilding{ckBolnica, 0, 72, 0});
-    f.g().imPoleMouseMove(pixelOf(5), pixelOf(6));
+    f.g().pointAtMap(pixelOf(5), pixelOf(6));
     EXPECT_EQ(f.win["LText2"], "чем больше врачей работает в больнице - тем больше продожительность жизни!");
 
-    f.g().LPaharMouseMove("LVce");  // the census labels keep the cell's second line
+    f.g().pointAtCensusFilter();  // the census labels keep the cell's second line
     EXPECT_EQ(f.win["LText2"], "чем больше врачей работает в больнице - тем больше продожительность жизни!");
-    f.g().imHoomMouseMove("PImage");
+    f.g().pointAt("PImage");
     EXPECT_EQ(f.win.text.at("LText"), "");
     EXPECT_EQ(f.win.text.at("LText2"), "");
-    EXPECT_EQ(f.g().gs.hoverX, 5);
-    EXPECT_EQ(f.g().gs.hoverY, 6);
+    EXPECT_EQ(f.g().colony.gs.hoverX, 5);
+    EXPECT_EQ(f.g().colony.gs.hoverY, 6);
 }
 
-using Handler = void (Game::*)(std::string_view);
+using Handler = void (*)(Game&, std::string_view);
 
 struct HintCase {
     Handler handler;
@@ -141,31 +135,41 @@ void checkHints(std::initializer_list<HintCase> cases) {
         SCOPED_TRACE(c.control);
         f.win.setText("LText", "before");
         f.win.setText("LText2", "before");
-        (f.g().*c.handler)(c.control);
+        c.handler(f.g(), c.control);
         EXPECT_EQ(f.win["LText"], c.text);
         EXPECT_EQ(f.win["LText2"], c.second.value_or("before"));
     }
 }
 
-constexpr Handler kMain = &Game::imHoomMouseMove;
-constexpr Handler kDialog = &Game::BPlusMouseMove;
+constexpr Handler kMain = [](Game& g, std::string_view control) { g.pointAt(control); };
+constexpr Handler kDialog = kMain;
+constexpr Handler kCensus = [](Game& g, std::string_view) { g.pointAtCensusFilter(); };
+constexpr Handler kCancel = [](Game& g, std::string_view) { g.pointAtCancel(); };
 
 TEST(HoverHints, BuildingButtonsShowNameAndPrice) {
-    checkHints({
-        {kMain, "imHoom", " Щелкни, чтобы построить: Дом (5000-300-80-80-3)", ""},
-        {kMain, "imPol", "Щелкни, чтобы распахать: Поле (20000-300-80-60-0)", ""},
-        {kMain, "imZakroma", " Щелкни, чтобы построить: Закрома (200-500-500-130-0)", ""},
-        {kMain, "imLesopilka", " Щелкни, чтобы построить: Лесопилка (5000-80-0-60-0)", ""},
-        {kMain, "imKamenolomny", " Щелкни, чтобы построить: Каменоломня (2000-200-20-40-1)", ""},
-        {kMain, "imStorojka", " Щелкни, чтобы построить: Сторожка (3000-300-100-20-1)", ""},
-        {kMain, "imMasterskay", " Щелкни, чтобы построить: Мастерская (10000-600-600-600-400)", ""},
-        {kMain, "imSchkola", " Щелкни, чтобы построить: Школа (6000-400-700-150-0)", ""},
-        {kMain, "imBolnica", " Щелкни, чтобы построить: Больница (2000-800-1000-500-200)", ""},
-        {kMain, "imSchahta", " Щелкни, чтобы построить: Шахта (8000-600-300-0-50)", ""},
-        {kMain, "imRabpos", " Щелкни, чтобы построить: Рабочий поселок (10000-1000-800-800-160)", ""},
-        {kMain, "imRybackay", " Щелкни, чтобы построить: Рыбацкая (0-30-5-10-0)", ""},
-        {kMain, "imGorcentr", " Щелкни, чтобы построить: Городской центр (50000-1500-3000-1000-1500)", ""},
-    });
+    const std::pair<int32_t, const char*> cases[] = {
+        {ckHoom, " Щелкни, чтобы построить: Дом (5000-300-80-80-3)"},
+        {ckPol, "Щелкни, чтобы распахать: Поле (20000-300-80-60-0)"},
+        {ckZakroma, " Щелкни, чтобы построить: Закрома (200-500-500-130-0)"},
+        {ckLesopilka, " Щелкни, чтобы построить: Лесопилка (5000-80-0-60-0)"},
+        {ckKamenolomny, " Щелкни, чтобы построить: Каменоломня (2000-200-20-40-1)"},
+        {ckStorojka, " Щелкни, чтобы построить: Сторожка (3000-300-100-20-1)"},
+        {ckMasterskay, " Щелкни, чтобы построить: Мастерская (10000-600-600-600-400)"},
+        {ckSchkola, " Щелкни, чтобы построить: Школа (6000-400-700-150-0)"},
+        {ckBolnica, " Щелкни, чтобы построить: Больница (2000-800-1000-500-200)"},
+        {ckSchahta, " Щелкни, чтобы построить: Шахта (8000-600-300-0-50)"},
+        {ckRabpos, " Щелкни, чтобы построить: Рабочий поселок (10000-1000-800-800-160)"},
+        {ckRybackay, " Щелкни, чтобы построить: Рыбацкая (0-30-5-10-0)"},
+        {ckGorcentr, " Щелкни, чтобы построить: Городской центр (50000-1500-3000-1000-1500)"},
+    };
+    Fixture f;
+    for (const auto& [kind, text] : cases) {
+        SCOPED_TRACE(kind);
+        f.win.setText("LText2", "before");
+        f.g().pointAtBuildButton(kind);
+        EXPECT_EQ(f.win["LText"], text);
+        EXPECT_EQ(f.win["LText2"], "");
+    }
 }
 
 TEST(HoverHints, MainWindowControls) {
@@ -241,27 +245,26 @@ TEST(HoverHints, BuildingDialogControls) {
 TEST(HoverHints, CensusLabelsAndCancelKeepTheSecondLine) {
     const char* const census = " Щелкайте на профессии, которые Вы хотите просматривать в переписи!";
     checkHints({
-        {&Game::LPaharMouseMove, "LPahar", census, std::nullopt},
-        {&Game::LPaharMouseMove, "LSchahter", census, std::nullopt},
-        {&Game::LPaharMouseMove, "LVce", census, std::nullopt},
-        {&Game::imOtmenaMouseMove, "imOtmena", " Щёлкни сюда, если хочешь отменить действие...", std::nullopt},
+        {kCensus, "LPahar", census, std::nullopt},
+        {kCensus, "LSchahter", census, std::nullopt},
+        {kCensus, "LVce", census, std::nullopt},
+        {kCancel, "imOtmena", " Щёлкни сюда, если хочешь отменить действие...", std::nullopt},
     });
 }
 
 TEST(HoverHints, UnknownControlLeavesTheHintAndClearsTheSecondLine) {
     checkHints({
         {kMain, "imNothing", "before", ""},
-        {kMain, "BPlus", "before", ""},  // a dialog control is not the main handler's
-        {kDialog, "imHoom", "before", ""},
+        {kMain, "imHoom", "before", ""},  // a building button's hint comes from its kind, not its name
     });
 }
 
 TEST(HoverHints, SameWhateverIsArmed) {
     Fixture f;
-    f.g().MNewClick();
-    f.g().buildMode = true;
-    f.g().dialogOpen = true;
-    f.g().imHoomMouseMove("imRybackay");
+    f.g().apply({Act::NewGame});
+    f.g().session.armed = Armed::Build;
+    f.g().session.panel = Panel::BuildingDialog;
+    f.g().pointAtBuildButton(ckRybackay);
     EXPECT_EQ(f.win["LText"], " Щелкни, чтобы построить: Рыбацкая (0-30-5-10-0)");
 }
 

@@ -24,24 +24,20 @@ void setInt32(std::vector<uint8_t>& b, size_t at, int32_t v) {
 }
 size_t cellAt(int x, int y) { return 196 + 8 * (15 * x + y); }
 size_t buildingAt(int k) { return 2000 + 52 * k; }
-size_t colonistAt(const Game& g, int l) { return 2000 + 52 * g.BuildingCount + 21 * l; }
+size_t colonistAt(const Game& g, int l) { return 2000 + 52 * g.colony.buildingCount + 21 * l; }
 
 // Puts a building of the catalogue (or a cemetery or hovel) on the first empty cell, column by column.
 int32_t put(Game& g, int32_t kind, int32_t workers = 0) {
     int cell = 0;
-    while (g.Map[cell / 15][cell % 15].kind != ckPusto) ++cell;
-    const TBuilding t = startingBuilding(kind, workers);
-    g.gs.curX = cell / 15;
-    g.gs.curY = cell % 15;
-    g.placeBuilding(t);
-    return g.BuildingCount - 1;
+    while (g.colony.map[cell / 15][cell % 15].kind != ckPusto) ++cell;
+    return place(g, cell / 15, cell % 15, startingBuilding(kind, workers));
 }
 
 // Hires the first idle colonists of a trade.
 void hire(Game& g, int32_t profession, int n) {
-    for (int32_t i = 0; i < g.gs.population && n > 0; ++i)
-        if (g.Colonists[i].profession == profession && g.Colonists[i].working == 0) {
-            g.Colonists[i].working = 1;
+    for (int32_t i = 0; i < g.colony.gs.population && n > 0; ++i)
+        if (g.colony.colonists[i].profession == profession && g.colony.colonists[i].working == 0) {
+            g.colony.colonists[i].working = 1;
             --n;
         }
 }
@@ -49,7 +45,7 @@ void hire(Game& g, int32_t profession, int n) {
 // A colony with buildings of several kinds and their workers, both sexes, debts and a cemetery; its counters are
 // up to date, so opening it recounts nothing new.
 void craft(Game& g) {
-    g.MNewClick();
+    g.apply({Act::NewGame});
     const int32_t field = put(g, ckPol, 2);
     put(g, ckPol);
     put(g, ckHoom);
@@ -59,21 +55,21 @@ void craft(Game& g) {
     put(g, ckLachuga);
     hire(g, prPahar, 2);
     hire(g, prLesorub, 1);
-    g.Colonists[3].profession = prBomj;
-    g.Colonists[4].profession = prVrach;
-    g.Colonists[5].profession = prRebenok;
-    g.Colonists[6].lifespan = -3;
-    g.gs.stock[rsKamen] = -50;
-    g.gs.stock[rsJelezo] = -1;
-    g.gs.nReserved = 7;
-    g.gs.year = 3;
-    g.gs.score = -20;
-    g.gs.censusIndex = 12345;
-    g.gs.hoverX = 9;
-    g.gs.hoverY = 4;
-    g.gs.curX = g.Buildings[field].x;
-    g.gs.curY = g.Buildings[field].y;
-    g.cemeteryBuilt = true;
+    g.colony.colonists[3].profession = prBomj;
+    g.colony.colonists[4].profession = prVrach;
+    g.colony.colonists[5].profession = prRebenok;
+    g.colony.colonists[6].lifespan = -3;
+    g.colony.gs.stock[rsKamen] = -50;
+    g.colony.gs.stock[rsJelezo] = -1;
+    g.colony.gs.nReserved = 7;
+    g.colony.gs.year = 3;
+    g.colony.gs.score = -20;
+    g.colony.gs.censusIndex = 12345;
+    g.colony.gs.hoverX = 9;
+    g.colony.gs.hoverY = 4;
+    g.colony.gs.curX = g.colony.buildings[field].x;
+    g.colony.gs.curY = g.colony.buildings[field].y;
+    g.colony.cemeteryBuilt = true;
     g.CountBuildings();
     g.CountWorkforce();
     g.CountProfessions();
@@ -82,54 +78,39 @@ void craft(Game& g) {
 
 std::vector<uint8_t> save(Fixture& f) {
     f.win.dialogAnswers.push_back("game.zrv");
-    f.g().MSaveClick();
+    f.g().apply({Act::Save});
     return f.win.files.at("game.zrv");
 }
 
 void open(Fixture& f, const std::vector<uint8_t>& bytes) {
     f.win.files["open.zrv"] = bytes;
     f.win.dialogAnswers.push_back("open.zrv");
-    f.g().MOpenClick();
+    f.g().apply({Act::Open});
 }
 
 bool bothSexes(const Game& g) {
     bool men = false, women = false;
-    for (int32_t i = 0; i < g.gs.population; ++i) (g.Colonists[i].male == 1 ? men : women) = true;
+    for (int32_t i = 0; i < g.colony.gs.population; ++i) (g.colony.colonists[i].male == 1 ? men : women) = true;
     return men && women;
 }
 
 // Everything an open may change, to show that a refused one changed none of it.
 struct Snapshot {
-    GameState gs;
-    MapTable map;
-    BuildingTable buildings;
-    int32_t count;
-    ColonistTable colonists;
-    bool cemetery;
+    Colony colony;
     std::map<std::pair<int32_t, int32_t>, int32_t> cells;
     int drawCalls;
     std::map<std::string, bool, std::less<>> enabled, visible;
     std::map<std::string, std::string, std::less<>> text;
 
     explicit Snapshot(const Fixture& f)
-        : gs(f.game->gs),
-          map(f.game->Map),
-          buildings(f.game->Buildings),
-          count(f.game->BuildingCount),
-          colonists(f.game->Colonists),
-          cemetery(f.game->cemeteryBuilt),
+        : colony(f.game->colony),
           cells(f.win.cells),
           drawCalls(f.win.drawCalls),
           enabled(f.win.enabled),
           visible(f.win.visible),
           text(f.win.text) {}
     void expectSame(const Fixture& f) const {
-        EXPECT_EQ(gs, f.game->gs);
-        EXPECT_EQ(map, f.game->Map);
-        EXPECT_EQ(buildings, f.game->Buildings);
-        EXPECT_EQ(count, f.game->BuildingCount);
-        EXPECT_EQ(colonists, f.game->Colonists);
-        EXPECT_EQ(cemetery, f.game->cemeteryBuilt);
+        EXPECT_TRUE(colony == f.game->colony);
         EXPECT_EQ(cells, f.win.cells);
         EXPECT_EQ(drawCalls, f.win.drawCalls);
         EXPECT_EQ(enabled, f.win.enabled);
@@ -146,25 +127,21 @@ TEST(SaveFile, ACraftedGameOpensToTheSameTablesAndSavesToTheSameBytes) {
     EXPECT_EQ(a.win.messages, std::vector<std::string>{kSaved});
 
     Fixture b(8);
-    b.g().censusFilter = {false, false, true, false, false, false, false, false, false, false};
+    b.g().session.censusFilter = {false, false, true, false, false, false, false, false, false, false};
     open(b, bytes);
     Game& g = b.g();
     EXPECT_TRUE(b.win.messages.empty());
-    EXPECT_EQ(g.gs, a.g().gs);
-    EXPECT_EQ(g.gs.hoverX, 9);
-    EXPECT_EQ(g.Map, a.g().Map);
-    EXPECT_EQ(g.BuildingCount, a.g().BuildingCount);
-    EXPECT_EQ(g.Buildings, a.g().Buildings);
-    EXPECT_EQ(g.Colonists, a.g().Colonists);
-    EXPECT_TRUE(g.cemeteryBuilt);
-    EXPECT_EQ(g.censusFilter[2], true);
-    EXPECT_EQ(g.censusFilter[kFilterAll], false);
-    EXPECT_FALSE(g.buildMode || g.demolishMode || g.fortifyMode || g.dialogOpen || g.censusOpen);
+    EXPECT_TRUE(g.colony == a.g().colony);
+    EXPECT_EQ(g.colony.gs.hoverX, 9);
+    EXPECT_TRUE(g.colony.cemeteryBuilt);
+    EXPECT_EQ(g.session.censusFilter[2], true);
+    EXPECT_EQ(g.session.censusFilter[kFilterAll], false);
+    EXPECT_FALSE(g.session.busy());
     for (auto name : {"Panel2", "Panel4", "Panel1", "Panel3", "imPole", "BHod"}) EXPECT_TRUE(b.win.enabled[name]);
     EXPECT_FALSE(b.win.visible["GB1"]);
     EXPECT_FALSE(b.win.visible["Panel7"]);
     for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) EXPECT_EQ(b.win.kindDrawnAt(x, y), g.Map[x][y].kind);
+        for (int y = 0; y < kMapSize; ++y) EXPECT_EQ(b.win.kindDrawnAt(x, y), g.colony.map[x][y].kind);
     EXPECT_EQ(b.win["LGod"], "ГОД: 3");
     EXPECT_EQ(b.win["LKamen"], a.win["LKamen"]);
 
@@ -174,14 +151,14 @@ TEST(SaveFile, ACraftedGameOpensToTheSameTablesAndSavesToTheSameBytes) {
 TEST(SaveFile, FieldsSitAtTheirOffsets) {
     Fixture f(3);
     Game& g = f.g();
-    g.MNewClick();
+    g.apply({Act::NewGame});
     put(g, ckPol, 1);
     put(g, ckRybackay);
     put(g, ckHoom);
     hire(g, prPahar, 1);
-    g.gs.nReserved = -2;
+    g.colony.gs.nReserved = -2;
     g.CountBuildings();
-    g.Colonists[1].lifespan = 0x11223344;
+    g.colony.colonists[1].lifespan = 0x11223344;
     const std::vector<uint8_t> bytes = save(f);
 
     ASSERT_EQ(bytes.size(), 2681u);  // 3 buildings, 25 colonists
@@ -189,18 +166,18 @@ TEST(SaveFile, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(int32At(bytes, 152), -2);
     EXPECT_EQ(int32At(bytes, 156), 1);  // nRybackay after the reserved slot
     EXPECT_EQ(int32At(bytes, 1996), 3);
-    const TBuilding& fishery = g.Buildings[1];
+    const TBuilding& fishery = g.colony.buildings[1];
     EXPECT_EQ(int32At(bytes, cellAt(fishery.x, fishery.y)), ckRybackay);
     EXPECT_EQ(int32At(bytes, cellAt(fishery.x, fishery.y) + 4), 1);
     EXPECT_EQ(int32At(bytes, buildingAt(1)), ckRybackay);
     EXPECT_EQ(int32At(bytes, buildingAt(1) + 16), fishery.x);
     EXPECT_EQ(int32At(bytes, buildingAt(1) + 32), 100);  // its food income
     const size_t first = colonistAt(g, 0), second = colonistAt(g, 1);
-    EXPECT_EQ(bytes[first + 4], g.Colonists[0].male);
+    EXPECT_EQ(bytes[first + 4], g.colony.colonists[0].male);
     EXPECT_EQ(int32At(bytes, first + 17), 1);  // the hired ploughman
     EXPECT_EQ(int32At(bytes, second + 5), 0x11223344);
     EXPECT_EQ(bytes[second + 5], 0x44);
-    EXPECT_EQ(int32At(bytes, second + 13), g.Colonists[1].profession);
+    EXPECT_EQ(int32At(bytes, second + 13), g.colony.colonists[1].profession);
 }
 
 TEST(SaveFile, BeforeAnyGameTheResetStateIsSaved) {
@@ -228,9 +205,9 @@ TEST(SaveFile, TheLargestGameRoundTrips) {
     Fixture b;
     open(b, bytes);
     EXPECT_TRUE(b.win.messages.empty());
-    EXPECT_EQ(b.g().BuildingCount, kMaxBuildings);
-    EXPECT_EQ(b.g().gs.population, kMaxColonists);
-    EXPECT_EQ(b.g().Colonists, g.Colonists);
+    EXPECT_EQ(b.g().colony.buildingCount, kMaxBuildings);
+    EXPECT_EQ(b.g().colony.gs.population, kMaxColonists);
+    EXPECT_EQ(b.g().colony.colonists, g.colony.colonists);
 }
 
 struct Damage {
@@ -239,15 +216,15 @@ struct Damage {
 };
 
 int firstColonist(const Game& g, uint8_t male) {
-    for (int32_t i = 0; i < g.gs.population; ++i)
-        if (g.Colonists[i].male == male) return i;
+    for (int32_t i = 0; i < g.colony.gs.population; ++i)
+        if (g.colony.colonists[i].male == male) return i;
     return -1;
 }
 
 std::pair<int, int> firstCellOf(const Game& g, int32_t kind) {
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y)
-            if (g.Map[x][y].kind == kind) return {x, y};
+            if (g.colony.map[x][y].kind == kind) return {x, y};
     return {-1, -1};
 }
 
@@ -261,7 +238,7 @@ const std::vector<Damage>& damages() {
         {"BuildingCount 226", [](B& b, const Game&) { setInt32(b, 1996, 226); }},
         {"population -1", [](B& b, const Game&) { setInt32(b, 68, -1); }},
         {"population 10001", [](B& b, const Game&) { setInt32(b, 68, 10001); }},
-        {"population one more than stored", [](B& b, const Game& g) { setInt32(b, 68, g.gs.population + 1); }},
+        {"population one more than stored", [](B& b, const Game& g) { setInt32(b, 68, g.colony.gs.population + 1); }},
         {"hoverX 15", [](B& b, const Game&) { setInt32(b, 48, 15); }},
         {"curY -1", [](B& b, const Game&) { setInt32(b, 60, -1); }},
         {"cell kind 19", [](B& b, const Game& g) {
@@ -270,8 +247,8 @@ const std::vector<Damage>& damages() {
          }},
         {"cell kind -1", [](B& b, const Game&) { setInt32(b, cellAt(14, 14), -1); }},
         {"building index out of range", [](B& b, const Game& g) {
-             const TBuilding& field = g.Buildings[0];
-             setInt32(b, cellAt(field.x, field.y) + 4, g.BuildingCount);
+             const TBuilding& field = g.colony.buildings[0];
+             setInt32(b, cellAt(field.x, field.y) + 4, g.colony.buildingCount);
          }},
         {"empty ground pointing beyond the table", [](B& b, const Game& g) {
              auto [x, y] = firstCellOf(g, ckPusto);
@@ -281,10 +258,10 @@ const std::vector<Damage>& damages() {
         {"building off the map", [](B& b, const Game&) { setInt32(b, buildingAt(0) + 16, 15); }},
         {"a building whose cell does not point back", [](B& b, const Game& g) {
              // the two fields swap cells in their records only
-             setInt32(b, buildingAt(0) + 16, g.Buildings[1].x);
-             setInt32(b, buildingAt(0) + 20, g.Buildings[1].y);
-             setInt32(b, buildingAt(1) + 16, g.Buildings[0].x);
-             setInt32(b, buildingAt(1) + 20, g.Buildings[0].y);
+             setInt32(b, buildingAt(0) + 16, g.colony.buildings[1].x);
+             setInt32(b, buildingAt(0) + 20, g.colony.buildings[1].y);
+             setInt32(b, buildingAt(1) + 16, g.colony.buildings[0].x);
+             setInt32(b, buildingAt(1) + 20, g.colony.buildings[0].y);
          }},
         {"a field cell pointing at a field elsewhere", [](B& b, const Game& g) {
              auto [x, y] = firstCellOf(g, ckPusto);
@@ -306,7 +283,7 @@ TEST(OpenFile, DamagedFilesAreRefusedAndTheGameIsUntouched) {
     Fixture source(7);
     craft(source.g());
     const std::vector<uint8_t> good = save(source);
-    ASSERT_TRUE(decodeGame(good).has_value());
+    ASSERT_NE(decodeColony(good), nullptr);
     ASSERT_NE(firstColonist(source.g(), 0), -1);
     ASSERT_NE(firstColonist(source.g(), 1), -1);
 
@@ -314,10 +291,10 @@ TEST(OpenFile, DamagedFilesAreRefusedAndTheGameIsUntouched) {
         SCOPED_TRACE(d.what);
         std::vector<uint8_t> bad = good;
         d.apply(bad, source.g());
-        EXPECT_FALSE(decodeGame(bad).has_value());
+        EXPECT_EQ(decodeColony(bad), nullptr);
 
         Fixture f(11);
-        f.g().MNewClick();
+        f.g().apply({Act::NewGame});
         put(f.g(), ckPol);
         f.win.messages.clear();
         const auto before = std::make_unique<Snapshot>(f);
@@ -331,7 +308,7 @@ TEST(OpenFile, AMissingFileBeforeAnyGameLeavesPlayDisabled) {
     Fixture f;
     const auto before = std::make_unique<Snapshot>(f);
     f.win.dialogAnswers.push_back("nowhere.zrv");
-    f.g().MOpenClick();
+    f.g().apply({Act::Open});
     EXPECT_EQ(f.win.messages, std::vector<std::string>{kCannotOpen});
     before->expectSame(f);
     EXPECT_FALSE(f.win.enabled["Panel2"]);
@@ -349,43 +326,46 @@ TEST(OpenFile, AcceptsWhatAGameCanHold) {
     setInt32(bytes, buildingAt(0) + 28, -7);                   // workers
     setInt32(bytes, colonistAt(source.g(), 0) + 9, -100);      // age
     setInt32(bytes, colonistAt(source.g(), 0) + 13, prNahlebnik);
-    EXPECT_EQ(encodeSaved(decodeGame(bytes).value()), bytes);
+    EXPECT_EQ(encodeColony(*decodeColony(bytes)), bytes);
 }
 
 TEST(SaveFile, AFailedWriteIsReported) {
     Fixture f;
-    f.g().MNewClick();
+    f.g().apply({Act::NewGame});
     f.win.failWrites = true;
     f.win.dialogAnswers.push_back("game.zrv");
-    f.g().MSaveClick();
+    f.g().apply({Act::Save});
     EXPECT_EQ(f.win.messages, std::vector<std::string>{kCannotCreate});
     EXPECT_TRUE(f.win.files.empty());
 }
 
 TEST(OpenFile, RefusedWhileAnActionIsUnderWaySavingStillWorks) {
-    const std::vector<std::pair<const char*, bool Game::*>> states = {
-        {"buildMode", &Game::buildMode},   {"demolishMode", &Game::demolishMode}, {"fortifyMode", &Game::fortifyMode},
-        {"dialogOpen", &Game::dialogOpen}, {"censusOpen", &Game::censusOpen},
+    const std::vector<std::tuple<const char*, Armed, Panel>> states = {
+        {"building", Armed::Build, Panel::None},          {"demolishing", Armed::Demolish, Panel::None},
+        {"fortifying", Armed::Fortify, Panel::None},      {"the dialog", Armed::None, Panel::BuildingDialog},
+        {"the census", Armed::None, Panel::Census},
     };
     Fixture source;
     const std::vector<uint8_t> other = save(source);
-    for (const auto& [name, flag] : states) {
+    for (const auto& [name, armed, panel] : states) {
         SCOPED_TRACE(name);
         Fixture f(5);
-        f.g().MNewClick();
-        f.g().*flag = true;
+        f.g().apply({Act::NewGame});
+        f.g().session.armed = armed;
+        f.g().session.panel = panel;
         f.win.files["other.zrv"] = other;
         f.win.dialogAnswers.push_back("other.zrv");
         const auto before = std::make_unique<Snapshot>(f);
-        f.g().MOpenClick();
+        f.g().apply({Act::Open});
         EXPECT_EQ(f.win.messages, std::vector<std::string>{kNotNow});
         EXPECT_TRUE(f.win.dialogsRun.empty());
         before->expectSame(f);
-        EXPECT_TRUE(f.g().*flag);
+        EXPECT_EQ(f.g().session.armed, armed);
+        EXPECT_EQ(f.g().session.panel, panel);
 
         f.win.messages.clear();
         f.win.dialogAnswers = {"busy.zrv"};
-        f.g().MSaveClick();
+        f.g().apply({Act::Save});
         EXPECT_EQ(f.win.messages, std::vector<std::string>{kSaved});
         EXPECT_EQ(f.win.files["busy.zrv"].size(), 2000u + 21u * 25u);
     }
@@ -393,10 +373,10 @@ TEST(OpenFile, RefusedWhileAnActionIsUnderWaySavingStillWorks) {
 
 TEST(SaveFile, CancellingEitherDialogDoesNothing) {
     Fixture f(5);
-    f.g().MNewClick();
+    f.g().apply({Act::NewGame});
     const auto before = std::make_unique<Snapshot>(f);
-    f.g().MSaveClick();
-    f.g().MOpenClick();
+    f.g().apply({Act::Save});
+    f.g().apply({Act::Open});
     EXPECT_EQ(f.win.dialogsRun, (std::vector<FileDialog>{FileDialog::SD1, FileDialog::OD1}));
     EXPECT_TRUE(f.win.messages.empty());
     EXPECT_TRUE(f.win.files.empty());
@@ -407,13 +387,13 @@ TEST(OpenFile, CemeteryFlagFollowsTheFile) {
     Fixture withCemetery(7);
     craft(withCemetery.g());
     Fixture without(7);
-    without.g().MNewClick();
+    without.g().apply({Act::NewGame});
 
     Fixture f(9);
     open(f, save(withCemetery));
-    EXPECT_TRUE(f.g().cemeteryBuilt);
+    EXPECT_TRUE(f.g().colony.cemeteryBuilt);
     open(f, save(without));
-    EXPECT_FALSE(f.g().cemeteryBuilt);
+    EXPECT_FALSE(f.g().colony.cemeteryBuilt);
     EXPECT_TRUE(f.win.messages.empty());
 }
 

@@ -9,56 +9,33 @@
 namespace zarvel {
 namespace {
 
-TColonist person(int32_t profession, int32_t working = 0, int32_t age = 30, uint8_t male = 1, int32_t name = 0,
-                 int32_t lifespan = 70) {
-    TColonist c;
-    c.name = name;
-    c.male = male;
-    c.lifespan = lifespan;
-    c.age = age;
-    c.profession = profession;
-    c.working = working;
-    return c;
-}
-
 class Workforce : public ::testing::Test {
 protected:
     Fixture f;
     Game& g = f.g();
     FakeWindow& w = f.win;
 
-    void SetUp() override { g.MNewClick(); }
+    void SetUp() override { g.apply({Act::NewGame}); }
 
     // Puts a building of the kind on (x, y) and returns its index.
     int32_t build(int32_t kind, int x, int y, int32_t workers = 0, int32_t maxWorkers = 80, int32_t lifetime = 50) {
-        const int32_t i = g.BuildingCount++;
-        TBuilding& b = g.Buildings[i];
-        b = TBuilding{};
+        TBuilding b;
         b.kind = kind;
-        b.x = x;
-        b.y = y;
         b.workers = workers;
         b.maxWorkers = maxWorkers;
         b.lifetime = lifetime;
-        g.Map[x][y].kind = kind;
-        g.Map[x][y].building = i;
-        return i;
+        return putRecord(g.colony, x, y, b);
     }
     // Selects the building, as a click on its cell does.
     TBuilding& select(int32_t i) {
-        g.gs.curX = g.Buildings[i].x;
-        g.gs.curY = g.Buildings[i].y;
-        return g.Buildings[i];
+        g.colony.gs.curX = g.colony.buildings[i].x;
+        g.colony.gs.curY = g.colony.buildings[i].y;
+        return g.colony.buildings[i];
     }
-    void people(std::initializer_list<TColonist> list) {
-        g.gs.population = 0;
-        for (const auto& c : list) g.Colonists[g.gs.population++] = c;
-        g.CountWorkforce();
-        g.CountProfessions();
-    }
+    void people(std::initializer_list<TColonist> list) { settle(g, list); }
     void richWithSchool() {
-        g.gs.stock = {10000, 1000, 1000, 1000, 1000};
-        g.gs.nSchkola = 1;
+        g.colony.gs.stock = {10000, 1000, 1000, 1000, 1000};
+        g.colony.gs.nSchkola = 1;
     }
 };
 
@@ -66,7 +43,7 @@ protected:
 
 TEST_F(Workforce, DialogShowsTheBuildingAtTheSelectedCell) {
     const int32_t i = build(ckPol, 4, 7, 3, 80, 96);
-    g.Buildings[i].income = {1500, 1, 2, 3, -4};
+    g.colony.buildings[i].income = {1500, 1, 2, 3, -4};
     select(i);
     g.ShowBuildingDialog();
     EXPECT_EQ(w["infoMest"], "Мест для жилья: 0");
@@ -79,8 +56,8 @@ TEST_F(Workforce, DialogShowsTheBuildingAtTheSelectedCell) {
     EXPECT_EQ(w["infoSchkura"], " Шкур   3");
     EXPECT_EQ(w["infoJelezo"], " Железа   -4");
 
-    g.Buildings[i].age = 100;  // the years left are shown as computed, even below zero
-    g.Buildings[i].places = 20;
+    g.colony.buildings[i].age = 100;  // the years left are shown as computed, even below zero
+    g.colony.buildings[i].places = 20;
     g.ShowBuildingDialog();
     EXPECT_EQ(w["infoSrok"], "Прослужить: -4 лет");
     EXPECT_EQ(w["infoMest"], "Мест для жилья: 20");
@@ -90,13 +67,13 @@ TEST_F(Workforce, HiringTakesTheFirstIdleColonistOfTheTrade) {
     const int32_t field = build(ckPol, 2, 2, 5);  // five workers, but no ploughman marked working: drifted counts
     people({person(prRybak), person(prPahar, 1), person(prPahar), person(prPahar)});
     select(field);
-    g.BPlusClick();
-    EXPECT_EQ(g.Buildings[field].workers, 6);
-    EXPECT_EQ(g.Colonists[2].working, 1);
-    EXPECT_EQ(g.Colonists[3].working, 0);
-    EXPECT_EQ(g.Colonists[0].working, 0);
-    EXPECT_EQ(g.gs.idle, 2);
-    EXPECT_EQ(g.gs.workers, 2);
+    g.apply({Act::Hire});
+    EXPECT_EQ(g.colony.buildings[field].workers, 6);
+    EXPECT_EQ(g.colony.colonists[2].working, 1);
+    EXPECT_EQ(g.colony.colonists[3].working, 0);
+    EXPECT_EQ(g.colony.colonists[0].working, 0);
+    EXPECT_EQ(g.colony.gs.idle, 2);
+    EXPECT_EQ(g.colony.gs.workers, 2);
     EXPECT_EQ(w["infoRab"], "6");
     EXPECT_EQ(w["infoFood"], " Еды   3000");  // the income was recomputed before the dialog was drawn
     EXPECT_EQ(w["LSvob"], "Свободных    2");
@@ -129,18 +106,18 @@ TEST_F(Workforce, HiringRefusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g.BuildingCount = 0;
+        g.colony.buildingCount = 0;
         const int32_t i = build(c.kind, 3, 3, c.workers, c.maxWorkers);
         people(c.colonists);
         select(i);
-        const auto colonists = g.Colonists;
-        const auto buildings = g.Buildings;
+        const auto colonists = g.colony.colonists;
+        const auto buildings = g.colony.buildings;
         w.memo = {"earlier line"};
         w.text.clear();
-        g.BPlusClick();
+        g.apply({Act::Hire});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", c.message}));
-        EXPECT_TRUE(g.Colonists == colonists);
-        EXPECT_TRUE(g.Buildings == buildings);
+        EXPECT_TRUE(g.colony.colonists == colonists);
+        EXPECT_TRUE(g.colony.buildings == buildings);
         EXPECT_TRUE(w.text.empty());  // a refusal skips the recount and the refresh
     }
 }
@@ -150,10 +127,10 @@ TEST_F(Workforce, FiringAtZeroIsRefused) {
     people({person(prPahar, 1)});
     select(field);
     w.memo = {"earlier line"};
-    g.BMinusClick();
+    g.apply({Act::Fire});
     EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", "Больше некого увольнять..."}));
-    EXPECT_EQ(g.Buildings[field].workers, 0);
-    EXPECT_EQ(g.Colonists[0].working, 1);
+    EXPECT_EQ(g.colony.buildings[field].workers, 0);
+    EXPECT_EQ(g.colony.colonists[0].working, 1);
 }
 
 TEST_F(Workforce, FiringTakesTheFirstWorkingColonistOfTheTrade) {
@@ -162,22 +139,22 @@ TEST_F(Workforce, FiringTakesTheFirstWorkingColonistOfTheTrade) {
     const int32_t b = build(ckPol, 8, 8, 1);
     people({person(prLesorub, 1), person(prPahar, 1), person(prPahar, 1)});
     select(a);
-    g.BMinusClick();
-    EXPECT_EQ(g.Buildings[a].workers, 0);
-    EXPECT_EQ(g.Buildings[b].workers, 1);
-    EXPECT_EQ(g.Colonists[0].working, 1);
-    EXPECT_EQ(g.Colonists[1].working, 0);
-    EXPECT_EQ(g.Colonists[2].working, 1);
-    EXPECT_EQ(g.gs.idle, 1);
+    g.apply({Act::Fire});
+    EXPECT_EQ(g.colony.buildings[a].workers, 0);
+    EXPECT_EQ(g.colony.buildings[b].workers, 1);
+    EXPECT_EQ(g.colony.colonists[0].working, 1);
+    EXPECT_EQ(g.colony.colonists[1].working, 0);
+    EXPECT_EQ(g.colony.colonists[2].working, 1);
+    EXPECT_EQ(g.colony.gs.idle, 1);
     EXPECT_EQ(w["infoRab"], "0");
     EXPECT_EQ(w["infoFood"], " Еды   0");
 
     // Drifted counts: a worker with nobody marked working still leaves, and no colonist changes.
     select(b);
-    g.Colonists[2].working = 0;
-    g.BMinusClick();
-    EXPECT_EQ(g.Buildings[b].workers, 0);
-    EXPECT_EQ(g.Colonists[0].working, 1);
+    g.colony.colonists[2].working = 0;
+    g.apply({Act::Fire});
+    EXPECT_EQ(g.colony.buildings[b].workers, 0);
+    EXPECT_EQ(g.colony.colonists[0].working, 1);
 }
 
 TEST_F(Workforce, MastersLengthenEveryBuildingsLife) {
@@ -186,39 +163,39 @@ TEST_F(Workforce, MastersLengthenEveryBuildingsLife) {
     const int32_t hovel = build(ckLachuga, 0, 1, 0, 0, 60);
     people({person(prMaster)});
     select(shop);
-    g.BPlusClick();
-    EXPECT_EQ(g.Buildings[shop].lifetime, 46);
-    EXPECT_EQ(g.Buildings[grave].lifetime, 81);
-    EXPECT_EQ(g.Buildings[hovel].lifetime, 61);
+    g.apply({Act::Hire});
+    EXPECT_EQ(g.colony.buildings[shop].lifetime, 46);
+    EXPECT_EQ(g.colony.buildings[grave].lifetime, 81);
+    EXPECT_EQ(g.colony.buildings[hovel].lifetime, 61);
     EXPECT_EQ(w["infoSrok"], "Прослужить: 46 лет");
-    g.BMinusClick();
-    EXPECT_EQ(g.Buildings[shop].lifetime, 45);
-    EXPECT_EQ(g.Buildings[grave].lifetime, 80);
-    EXPECT_EQ(g.Buildings[hovel].lifetime, 60);
-    EXPECT_EQ(g.Colonists[0].working, 0);
+    g.apply({Act::Fire});
+    EXPECT_EQ(g.colony.buildings[shop].lifetime, 45);
+    EXPECT_EQ(g.colony.buildings[grave].lifetime, 80);
+    EXPECT_EQ(g.colony.buildings[hovel].lifetime, 60);
+    EXPECT_EQ(g.colony.colonists[0].working, 0);
 }
 
 TEST_F(Workforce, DoctorsLengthenEveryColonistsLife) {
     const int32_t hospital = build(ckBolnica, 6, 6, 0, 30);
     people({person(prPahar, 0, 30, 1, 0, 70), person(prVrach, 0, 40, 1, 0, 90), person(prRebenok, 0, 2, 0, 0, 100)});
-    const int32_t beyond = g.Colonists[3].lifespan;
+    const int32_t beyond = g.colony.colonists[3].lifespan;
     select(hospital);
-    g.BPlusClick();
-    EXPECT_EQ(g.Colonists[0].lifespan, 71);
-    EXPECT_EQ(g.Colonists[1].lifespan, 91);
-    EXPECT_EQ(g.Colonists[2].lifespan, 101);
-    EXPECT_EQ(g.Colonists[3].lifespan, beyond) << "a record beyond the living is no colonist";
-    g.BMinusClick();
-    EXPECT_EQ(g.Colonists[0].lifespan, 70);
-    EXPECT_EQ(g.Colonists[1].lifespan, 90);
-    EXPECT_EQ(g.Colonists[2].lifespan, 100);
+    g.apply({Act::Hire});
+    EXPECT_EQ(g.colony.colonists[0].lifespan, 71);
+    EXPECT_EQ(g.colony.colonists[1].lifespan, 91);
+    EXPECT_EQ(g.colony.colonists[2].lifespan, 101);
+    EXPECT_EQ(g.colony.colonists[3].lifespan, beyond) << "a record beyond the living is no colonist";
+    g.apply({Act::Fire});
+    EXPECT_EQ(g.colony.colonists[0].lifespan, 70);
+    EXPECT_EQ(g.colony.colonists[1].lifespan, 90);
+    EXPECT_EQ(g.colony.colonists[2].lifespan, 100);
 }
 
 TEST_F(Workforce, OkClosesTheDialog) {
-    g.dialogOpen = true;
+    g.session.panel = Panel::BuildingDialog;
     w.visible["GB1"] = true;
-    g.BOkClick();
-    EXPECT_FALSE(g.dialogOpen);
+    g.apply({Act::CloseDialog});
+    EXPECT_FALSE(g.session.panel == Panel::BuildingDialog);
     EXPECT_FALSE(w.visible["GB1"]);
 }
 
@@ -226,10 +203,10 @@ TEST_F(Workforce, OkClosesTheDialog) {
 
 TEST_F(Workforce, CensusShowsTheColonistAndTheCounts) {
     people({person(prPahar, 1, 30, 1, 2), person(prPahar), person(prVrach), person(prRybak), person(prRebenok, 0, 3)});
-    g.BPerepisClick();
+    g.apply({Act::OpenCensus});
     EXPECT_TRUE(w.visible["Panel7"]);
-    EXPECT_TRUE(g.censusOpen);
-    EXPECT_EQ(w["LName"], "Имя:  " + std::string(MaleNames[2]));
+    EXPECT_TRUE(g.session.panel == Panel::Census);
+    EXPECT_EQ(w["LName"], "Имя:  " + std::string(texts().maleNames[2]));
     EXPECT_EQ(w["LLet"], "Возраст: 30 лет");
     EXPECT_EQ(w["LProf"], "Профессия: Пахарь");
     EXPECT_EQ(w["LTrueRab"], "Трудится! :)");
@@ -251,8 +228,8 @@ TEST_F(Workforce, CensusWorkLineAndNames) {
         std::string_view name;
     };
     const Case cases[] = {
-        {15, 1, 1, "еще ребенок", MaleNames[5]},   {16, 1, 0, "Трудится! :)", FemaleNames[5]},
-        {16, 0, 2, "Нахлебник! :(", FemaleNames[5]}, {40, 0, 1, "Нахлебник! :(", MaleNames[5]},
+        {15, 1, 1, "еще ребенок", texts().maleNames[5]},   {16, 1, 0, "Трудится! :)", texts().femaleNames[5]},
+        {16, 0, 2, "Нахлебник! :(", texts().femaleNames[5]}, {40, 0, 1, "Нахлебник! :(", texts().maleNames[5]},
     };
     for (const Case& c : cases) {
         people({person(prPahar, c.working, c.age, c.male, 5)});
@@ -263,138 +240,143 @@ TEST_F(Workforce, CensusWorkLineAndNames) {
 }
 
 TEST_F(Workforce, CensusRefusesWhileAnActionIsUnderWay) {
-    bool Game::*const flags[] = {&Game::buildMode, &Game::demolishMode, &Game::fortifyMode, &Game::dialogOpen};
-    for (auto flag : flags) {
-        g.*flag = true;
+    const std::pair<Armed, Panel> underWay[] = {{Armed::Build, Panel::None},
+                                                {Armed::Demolish, Panel::None},
+                                                {Armed::Fortify, Panel::None},
+                                                {Armed::None, Panel::BuildingDialog}};
+    for (auto [armed, panel] : underWay) {
+        g.session.armed = armed;
+        g.session.panel = panel;
         w.memo = {"earlier line"};
-        g.BPerepisClick();
+        g.apply({Act::OpenCensus});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"Сейчас Вы не можете посмотреть перепись..."}));
         EXPECT_FALSE(w.visible["Panel7"]);
-        EXPECT_FALSE(g.censusOpen);
-        g.*flag = false;
+        EXPECT_EQ(g.session.panel, panel);
+        g.session.armed = Armed::None;
+        g.session.panel = Panel::None;
     }
 }
 
 TEST_F(Workforce, ArrowsStopAtBothEnds) {
     people({person(prPahar), person(prRebenok, 0, 2), person(prBomj)});
-    g.BPerepisClick();
+    g.apply({Act::OpenCensus});
     w.text.clear();
-    g.Button1Click();
-    EXPECT_EQ(g.gs.censusIndex, 0);
+    g.apply({Act::PreviousColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 0);
     EXPECT_TRUE(w.text.empty()) << "no refresh at the first colonist";
 
-    g.Button2Click();
-    g.Button2Click();
-    EXPECT_EQ(g.gs.censusIndex, 2);
+    g.apply({Act::NextColonist});
+    g.apply({Act::NextColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 2);
     EXPECT_EQ(w["STNum"], "3");
     EXPECT_EQ(w["LProf"], "Профессия: БОМЖ");
     w.text.clear();
-    g.Button2Click();
-    EXPECT_EQ(g.gs.censusIndex, 2);
+    g.apply({Act::NextColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 2);
     EXPECT_TRUE(w.text.empty()) << "no wrap-around and no refresh at the last colonist";
 
-    g.Button1Click();
-    EXPECT_EQ(g.gs.censusIndex, 1);
+    g.apply({Act::PreviousColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 1);
     EXPECT_EQ(w["LTrueRab"], "еще ребенок");
 }
 
 TEST_F(Workforce, FilterChoosesWhomTheArrowsStopAt) {
     people({person(prPahar), person(prOhotnik), person(prRebenok, 0, 4), person(prOhotnik), person(prPahar)});
-    g.BPerepisClick();
+    g.apply({Act::OpenCensus});
     w.text.clear();
-    g.LPaharClick("LOhotnik");
-    EXPECT_EQ(g.gs.censusIndex, 0) << "the non-matching colonist stays until an arrow";
+    g.apply({Act::FilterCensus, 3});
+    EXPECT_EQ(g.colony.gs.censusIndex, 0) << "the non-matching colonist stays until an arrow";
     EXPECT_TRUE(w.text.empty());
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(g.censusFilter[k], k == 3) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(g.session.censusFilter[k], k == 3) << k;
     for (const char* label : {"LPahar", "LLesorub", "LKamnetes", "LMaster", "LVrach", "LSchahter", "LRaboch",
                               "LPybak", "LVce"})
         EXPECT_EQ(w.background[label], Colour::Olive) << label;
     EXPECT_EQ(w.background["LOhotnik"], Colour::Silver);
 
-    g.Button2Click();
-    EXPECT_EQ(g.gs.censusIndex, 1);
-    g.Button2Click();
-    EXPECT_EQ(g.gs.censusIndex, 3);
-    g.Colonists[3].age = 41;
-    g.Button2Click();  // no hunter ahead: the index stays, the texts are refreshed
-    EXPECT_EQ(g.gs.censusIndex, 3);
+    g.apply({Act::NextColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 1);
+    g.apply({Act::NextColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 3);
+    g.colony.colonists[3].age = 41;
+    g.apply({Act::NextColonist});  // no hunter ahead: the index stays, the texts are refreshed
+    EXPECT_EQ(g.colony.gs.censusIndex, 3);
     EXPECT_EQ(w["STNum"], "4");
     EXPECT_EQ(w["LLet"], "Возраст: 41 лет");
 
-    g.Button1Click();
-    EXPECT_EQ(g.gs.censusIndex, 1);
-    g.Colonists[1].age = 42;
-    g.Button1Click();  // none behind either
-    EXPECT_EQ(g.gs.censusIndex, 1);
+    g.apply({Act::PreviousColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 1);
+    g.colony.colonists[1].age = 42;
+    g.apply({Act::PreviousColonist});  // none behind either
+    EXPECT_EQ(g.colony.gs.censusIndex, 1);
     EXPECT_EQ(w["LLet"], "Возраст: 42 лет");
 
-    g.LPaharClick("LVce");
-    g.Button1Click();
-    EXPECT_EQ(g.gs.censusIndex, 0);
+    g.apply({Act::FilterCensus, kFilterAll});
+    g.apply({Act::PreviousColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 0);
     EXPECT_EQ(w.background["LVce"], Colour::Silver);
     EXPECT_EQ(w.background["LOhotnik"], Colour::Olive);
 }
 
 TEST_F(Workforce, IndexLeftBeyondTheLivingComesBackToTheLast) {
     people({person(prPahar), person(prLesorub), person(prRybak, 0, 50)});
-    g.gs.censusIndex = 7;  // deaths compacted the list under it
-    g.BPerepisClick();
-    EXPECT_EQ(g.gs.censusIndex, 2);
+    g.colony.gs.censusIndex = 7;  // deaths compacted the list under it
+    g.apply({Act::OpenCensus});
+    EXPECT_EQ(g.colony.gs.censusIndex, 2);
     EXPECT_EQ(w["STNum"], "3");
     EXPECT_EQ(w["LLet"], "Возраст: 50 лет");
 
     for (bool everybody : {true, false}) {
-        g.LPaharClick(everybody ? "LVce" : "LPybak");
-        g.gs.censusIndex = 9;
+        g.apply({Act::FilterCensus, everybody ? kFilterAll : prRybak - prPahar});
+        g.colony.gs.censusIndex = 9;
         w.text.clear();
-        g.Button2Click();
-        EXPECT_EQ(g.gs.censusIndex, 2) << everybody;
+        g.apply({Act::NextColonist});
+        EXPECT_EQ(g.colony.gs.censusIndex, 2) << everybody;
         EXPECT_TRUE(w.text.empty());
     }
 
-    g.LPaharClick("LVce");
-    g.gs.censusIndex = 9;
-    g.Button1Click();
-    EXPECT_EQ(g.gs.censusIndex, 1);
+    g.apply({Act::FilterCensus, kFilterAll});
+    g.colony.gs.censusIndex = 9;
+    g.apply({Act::PreviousColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 1);
 
-    g.gs.censusIndex = -4;
+    g.colony.gs.censusIndex = -4;
     g.ShowCensus();
-    EXPECT_EQ(g.gs.censusIndex, 0);
+    EXPECT_EQ(g.colony.gs.censusIndex, 0);
     EXPECT_EQ(w["STNum"], "1");
 }
 
 TEST_F(Workforce, WithNobodyAliveTheCensusShowsAndActsOnNothing) {
     people({person(prPahar, 1)});
-    g.gs.population = 0;  // the record left behind is no colonist
-    g.gs.censusIndex = 3;
+    g.colony.gs.population = 0;  // the record left behind is no colonist
+    g.colony.gs.censusIndex = 3;
     richWithSchool();
     const int32_t field = build(ckPol, 1, 1, 1);
     select(field);
     w.text.clear();
     w.memo.clear();
-    g.BPerepisClick();
+    g.apply({Act::OpenCensus});
     EXPECT_FALSE(w.visible["Panel7"]);
-    EXPECT_FALSE(g.censusOpen);
+    EXPECT_FALSE(g.session.panel == Panel::Census);
     g.ShowCensus();
     EXPECT_EQ(w.text.count("LName"), 0u);
     EXPECT_EQ(w.text.count("STNum"), 0u);
-    g.Button2Click();
-    g.Button1Click();
-    EXPECT_EQ(g.gs.censusIndex, 0);
-    g.BPereuchitClick();
-    g.BUvolitClick();
-    EXPECT_EQ(g.Colonists[0].working, 1);
-    EXPECT_EQ(g.Buildings[field].workers, 1);
-    EXPECT_EQ(g.gs.stock[rsFood], 10000);
+    g.apply({Act::NextColonist});
+    g.apply({Act::PreviousColonist});
+    EXPECT_EQ(g.colony.gs.censusIndex, 0);
+    g.apply({Act::Retrain});
+    g.apply({Act::Dismiss});
+    EXPECT_EQ(g.colony.colonists[0].working, 1);
+    EXPECT_EQ(g.colony.buildings[field].workers, 1);
+    EXPECT_EQ(g.colony.gs.stock[rsFood], 10000);
     EXPECT_FALSE(w.visible["Panel9"]);
     EXPECT_TRUE(w.memo.empty());
 }
 
 TEST_F(Workforce, OkClosesTheCensus) {
-    g.BPerepisClick();
-    g.BitBtn1Click();
+    g.apply({Act::OpenCensus});
+    g.apply({Act::CloseCensus});
     EXPECT_FALSE(w.visible["Panel7"]);
-    EXPECT_FALSE(g.censusOpen);
+    EXPECT_FALSE(g.session.panel == Panel::Census);
 }
 
 // ---- retraining ----
@@ -420,56 +402,54 @@ TEST_F(Workforce, RetrainingRefusalsInTheirOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         people({person(prPahar), c.shown});
-        g.gs.censusIndex = 1;
-        g.gs.stock = c.stock;
-        g.gs.nSchkola = c.schools;
+        g.colony.gs.censusIndex = 1;
+        g.colony.gs.stock = c.stock;
+        g.colony.gs.nSchkola = c.schools;
         w.memo = {"earlier line"};
-        g.BPereuchitClick();
+        g.apply({Act::Retrain});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", c.message}));
-        EXPECT_EQ(g.gs.stock, c.stock);
+        EXPECT_EQ(g.colony.gs.stock, c.stock);
         EXPECT_FALSE(w.visible["Panel9"]);
-        EXPECT_TRUE(g.Colonists[1] == c.shown);
+        EXPECT_TRUE(g.colony.colonists[1] == c.shown);
     }
 }
 
 TEST_F(Workforce, RetrainingPaysWhenThePanelOpensAndLocksTheWindow) {
     people({person(prPahar, 1), person(prPahar), person(prSchahter)});
     richWithSchool();
-    g.BPerepisClick();
-    g.Button2Click();
-    const int32_t idle = g.gs.idle;
+    g.apply({Act::OpenCensus});
+    g.apply({Act::NextColonist});
+    const int32_t idle = g.colony.gs.idle;
 
-    g.BPereuchitClick();
+    g.apply({Act::Retrain});
     EXPECT_TRUE(w.visible["Panel9"]);
     for (const char* c : {"Panel7", "MNew", "MOpen", "MSave"}) EXPECT_FALSE(w.enabled[c]) << c;
-    EXPECT_EQ(g.gs.stock, (Resources{9500, 980, 990, 995, 999}));
+    EXPECT_EQ(g.colony.gs.stock, (Resources{9500, 980, 990, 995, 999}));
     EXPECT_EQ(w["LFood"].rfind("9500+[", 0), 0u) << w["LFood"];
 
-    g.Button3Click("Button9");
-    EXPECT_EQ(g.Colonists[1].profession, prSchahter);
-    EXPECT_EQ(g.Colonists[1].working, 0);
+    g.apply({Act::ChooseTrade, 6});
+    EXPECT_EQ(g.colony.colonists[1].profession, prSchahter);
+    EXPECT_EQ(g.colony.colonists[1].working, 0);
     EXPECT_FALSE(w.visible["Panel9"]);
     for (const char* c : {"Panel7", "MNew", "MOpen", "MSave"}) EXPECT_TRUE(w.enabled[c]) << c;
     EXPECT_EQ(w["LProf"], "Профессия: Шахтер");
     EXPECT_EQ(w["LPahar"], "Пахарей 1");
     EXPECT_EQ(w["LSchahter"], "Шахтеров 2");
-    EXPECT_EQ(g.gs.idle, idle);
+    EXPECT_EQ(g.colony.gs.idle, idle);
 
     // The trade he already has costs the full price all the same.
-    g.BPereuchitClick();
-    EXPECT_EQ(g.gs.stock, (Resources{9000, 960, 980, 990, 998}));
-    g.Button3Click("Button9");
-    EXPECT_EQ(g.Colonists[1].profession, prSchahter);
+    g.apply({Act::Retrain});
+    EXPECT_EQ(g.colony.gs.stock, (Resources{9000, 960, 980, 990, 998}));
+    g.apply({Act::ChooseTrade, 6});
+    EXPECT_EQ(g.colony.colonists[1].profession, prSchahter);
 }
 
 TEST_F(Workforce, EveryButtonGivesItsTrade) {
-    const char* buttons[] = {"Button3", "Button4", "Button5", "Button6", "Button7",
-                             "Button8", "Button9", "Button10", "Button11"};
     people({person(prNahlebnik)});
-    for (int k = 0; k < 9; ++k) {
-        g.Button3Click(buttons[k]);
-        EXPECT_EQ(g.Colonists[0].profession, prPahar + k) << buttons[k];
-        EXPECT_EQ(w["LProf"], "Профессия: " + std::string(ProfessionNames[prPahar + k]));
+    for (int k = 0; k < kTrades; ++k) {
+        g.apply({Act::ChooseTrade, k});
+        EXPECT_EQ(g.colony.colonists[0].profession, prPahar + k) << k;
+        EXPECT_EQ(w["LProf"], "Профессия: " + std::string(texts().professionNames[prPahar + k]));
     }
 }
 
@@ -481,21 +461,21 @@ TEST_F(Workforce, DismissalTakesOneWorkerFromEveryBuildingOfTheKind) {
     const int32_t b = build(ckPol, 5, 6, 2);
     const int32_t idleField = build(ckPol, 9, 9, 0);
     people({person(prPahar, 1), person(prPahar, 1), person(prLesorub, 1)});
-    g.gs.curX = 12;
-    g.gs.curY = 12;
-    g.gs.censusIndex = 1;
-    g.BUvolitClick();
-    EXPECT_EQ(g.Buildings[a].workers, 2);
-    EXPECT_EQ(g.Buildings[b].workers, 1);
-    EXPECT_EQ(g.Buildings[idleField].workers, 0);
-    EXPECT_EQ(g.Buildings[mill].workers, 2);
-    EXPECT_EQ(g.gs.curX, 5);
-    EXPECT_EQ(g.gs.curY, 6);
-    EXPECT_EQ(g.Buildings[a].income[rsFood], 1000);
-    EXPECT_EQ(g.Buildings[b].income[rsFood], 500);
-    EXPECT_EQ(g.Colonists[0].working, 1);
-    EXPECT_EQ(g.Colonists[1].working, 0);
-    EXPECT_EQ(g.gs.idle, 1);
+    g.colony.gs.curX = 12;
+    g.colony.gs.curY = 12;
+    g.colony.gs.censusIndex = 1;
+    g.apply({Act::Dismiss});
+    EXPECT_EQ(g.colony.buildings[a].workers, 2);
+    EXPECT_EQ(g.colony.buildings[b].workers, 1);
+    EXPECT_EQ(g.colony.buildings[idleField].workers, 0);
+    EXPECT_EQ(g.colony.buildings[mill].workers, 2);
+    EXPECT_EQ(g.colony.gs.curX, 5);
+    EXPECT_EQ(g.colony.gs.curY, 6);
+    EXPECT_EQ(g.colony.buildings[a].income[rsFood], 1000);
+    EXPECT_EQ(g.colony.buildings[b].income[rsFood], 500);
+    EXPECT_EQ(g.colony.colonists[0].working, 1);
+    EXPECT_EQ(g.colony.colonists[1].working, 0);
+    EXPECT_EQ(g.colony.gs.idle, 1);
     EXPECT_EQ(w["infoRab"], "1");  // the dialog now shows the last field
     EXPECT_EQ(w["LTrueRab"], "Нахлебник! :(");
     EXPECT_EQ(w["LRab"], "Работающих    2");
@@ -509,46 +489,46 @@ TEST_F(Workforce, DismissingADoctorOrAMaster) {
     const int32_t grave = build(ckMogila, 4, 1, 0, 0, 80);
     const int32_t hovel = build(ckLachuga, 5, 1, 0, 0, 60);
     people({person(prVrach, 1, 30, 1, 0, 70), person(prMaster, 1, 30, 1, 0, 80), person(prPahar, 0, 20, 1, 0, 90)});
-    g.gs.curX = 7;
-    g.gs.curY = 8;
+    g.colony.gs.curX = 7;
+    g.colony.gs.curY = 8;
 
-    g.gs.censusIndex = 0;
-    g.BUvolitClick();
-    EXPECT_EQ(g.Colonists[0].lifespan, 69);
-    EXPECT_EQ(g.Colonists[1].lifespan, 79);
-    EXPECT_EQ(g.Colonists[2].lifespan, 89);
-    EXPECT_EQ(g.Buildings[h1].workers, 1);
-    EXPECT_EQ(g.Buildings[h2].workers, 0);
-    EXPECT_EQ(g.Buildings[h3].workers, 0);
-    EXPECT_EQ(g.Buildings[h1].lifetime, 72);
-    EXPECT_EQ(g.Colonists[0].working, 0);
+    g.colony.gs.censusIndex = 0;
+    g.apply({Act::Dismiss});
+    EXPECT_EQ(g.colony.colonists[0].lifespan, 69);
+    EXPECT_EQ(g.colony.colonists[1].lifespan, 79);
+    EXPECT_EQ(g.colony.colonists[2].lifespan, 89);
+    EXPECT_EQ(g.colony.buildings[h1].workers, 1);
+    EXPECT_EQ(g.colony.buildings[h2].workers, 0);
+    EXPECT_EQ(g.colony.buildings[h3].workers, 0);
+    EXPECT_EQ(g.colony.buildings[h1].lifetime, 72);
+    EXPECT_EQ(g.colony.colonists[0].working, 0);
 
-    g.gs.censusIndex = 1;
-    g.BUvolitClick();
-    EXPECT_EQ(g.Buildings[shop].workers, 0);
-    EXPECT_EQ(g.Buildings[h1].lifetime, 71);
-    EXPECT_EQ(g.Buildings[shop].lifetime, 44);
-    EXPECT_EQ(g.Buildings[grave].lifetime, 79);
-    EXPECT_EQ(g.Buildings[hovel].lifetime, 59);
-    EXPECT_EQ(g.Colonists[1].lifespan, 79);
-    EXPECT_EQ(g.Colonists[1].working, 0);
-    EXPECT_EQ(g.gs.curX, 7);  // the selected cell moves only for the seven producing trades
-    EXPECT_EQ(g.gs.curY, 8);
+    g.colony.gs.censusIndex = 1;
+    g.apply({Act::Dismiss});
+    EXPECT_EQ(g.colony.buildings[shop].workers, 0);
+    EXPECT_EQ(g.colony.buildings[h1].lifetime, 71);
+    EXPECT_EQ(g.colony.buildings[shop].lifetime, 44);
+    EXPECT_EQ(g.colony.buildings[grave].lifetime, 79);
+    EXPECT_EQ(g.colony.buildings[hovel].lifetime, 59);
+    EXPECT_EQ(g.colony.colonists[1].lifespan, 79);
+    EXPECT_EQ(g.colony.colonists[1].working, 0);
+    EXPECT_EQ(g.colony.gs.curX, 7);  // the selected cell moves only for the seven producing trades
+    EXPECT_EQ(g.colony.gs.curY, 8);
 }
 
 TEST_F(Workforce, DismissingSomeoneNotWorkingDoesNothing) {
     build(ckPol, 2, 2, 3);
     people({person(prPahar), person(prPahar, 1)});
-    g.gs.censusIndex = 0;
-    const auto state = g.gs;
-    const auto buildings = g.Buildings;
-    const auto colonists = g.Colonists;
+    g.colony.gs.censusIndex = 0;
+    const auto state = g.colony.gs;
+    const auto buildings = g.colony.buildings;
+    const auto colonists = g.colony.colonists;
     w.text.clear();
     w.memo = {"earlier line"};
-    g.BUvolitClick();
-    EXPECT_TRUE(g.gs == state);
-    EXPECT_TRUE(g.Buildings == buildings);
-    EXPECT_TRUE(g.Colonists == colonists);
+    g.apply({Act::Dismiss});
+    EXPECT_TRUE(g.colony.gs == state);
+    EXPECT_TRUE(g.colony.buildings == buildings);
+    EXPECT_TRUE(g.colony.colonists == colonists);
     EXPECT_TRUE(w.text.empty());
     EXPECT_EQ(w.memo, std::vector<std::string>{"earlier line"});
 }
@@ -556,20 +536,20 @@ TEST_F(Workforce, DismissingSomeoneNotWorkingDoesNothing) {
 TEST_F(Workforce, RetrainingAndDismissalActOnTheLastLivingColonistWhenTheIndexIsBeyond) {
     const int32_t field = build(ckPol, 2, 2, 1);
     people({person(prLesorub), person(prPahar, 1), person(prPahar, 1, 30, 1, 0, 70)});
-    g.gs.population = 2;  // the third has died; his record is still there
-    g.gs.censusIndex = 2;
-    g.BUvolitClick();
-    EXPECT_EQ(g.gs.censusIndex, 1);
-    EXPECT_EQ(g.Colonists[1].working, 0);
-    EXPECT_EQ(g.Colonists[2].working, 1);
-    EXPECT_EQ(g.Buildings[field].workers, 0);
+    g.colony.gs.population = 2;  // the third has died; his record is still there
+    g.colony.gs.censusIndex = 2;
+    g.apply({Act::Dismiss});
+    EXPECT_EQ(g.colony.gs.censusIndex, 1);
+    EXPECT_EQ(g.colony.colonists[1].working, 0);
+    EXPECT_EQ(g.colony.colonists[2].working, 1);
+    EXPECT_EQ(g.colony.buildings[field].workers, 0);
 
     richWithSchool();
-    g.gs.censusIndex = 5;
-    g.BPereuchitClick();
-    g.Button3Click("Button11");
-    EXPECT_EQ(g.Colonists[1].profession, prRybak);
-    EXPECT_EQ(g.Colonists[2].profession, prPahar);
+    g.colony.gs.censusIndex = 5;
+    g.apply({Act::Retrain});
+    g.apply({Act::ChooseTrade, 8});
+    EXPECT_EQ(g.colony.colonists[1].profession, prRybak);
+    EXPECT_EQ(g.colony.colonists[2].profession, prPahar);
 }
 
 }  // namespace

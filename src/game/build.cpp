@@ -9,58 +9,26 @@
 namespace zarvel {
 
 namespace {
-constexpr std::string_view kBusy = "Сначало закончите начатое действие или отмените его...";
-constexpr std::string_view kCannotBuild = "Здесь нельзя строить!";
-constexpr std::string_view kOnlyOneCentre = "Городской центр может быть только один!";
-constexpr std::string_view kDemolishPrompt = "Теперь щелкните по сооружению, которое Вы хотите разрушить!";
-constexpr std::string_view kCannotDemolish = "Здесь мы ничего не можем разрушить!";
-constexpr std::string_view kFortifyPrompt = "Теперь щелкните по сооружению, которое Вы хотите укрепить!";
-constexpr std::string_view kCannotFortify = "Здесь мы ничего не можем укрепить!";
-constexpr std::string_view kFortified = "Постройка была удачно укреплена! :)";
-constexpr std::string_view kNotEnough = "У нас недостаточно ресурсов! :(";
-constexpr std::string_view kRemoved = "Разрушена постройка: ";
-
 // Arming needs 250 iron, but only 200 is taken.
 constexpr Resources kFortifyNeeds = {10000, 3000, 2000, 500, 250};
 constexpr Resources kFortifyPrice = {10000, 3000, 2000, 500, 200};
 constexpr int32_t kFortifyYears = 30;
 constexpr int32_t kCentreHousePlaces = 10;
 
-// What the memo says about terrain, cemeteries and hovels, by kind ckPusto..ckLachuga.
-constexpr std::array<std::string_view, 6> kGroundReports = {
-    "Здесть пока ничего нет.",
-    "Здесь находятся горы, источник камня и железа.",
-    "Лес дает нам древисину, шкуры и еду!",
-    "Озеро - это прекрасное место для отдыха... и рыбки наловить можно!",
-    "Кладбище - пристанище мертвых! Без него, ну никак нельзя.",
-    "Лачуги сооружают себе БОМЖи не спрашивая никого можно или нет! И нет надежды их выгнать от сюда... :(",
-};
-
-struct BuildingNote {
-    int32_t kind;
-    std::array<std::string_view, 2> lines;  // an empty second line is not shown
-};
-constexpr std::array<BuildingNote, 4> kBuildingNotes = {{
-    {ckZakroma, {"Служит для хранения урожая.", ""}},
-    {ckSchkola,
-     {"Когда построена школа, Вы можете переучивать колонистов на другие специальности, ну-у, естественно, за "
-      "'скромную плату' :)",
-      ""}},
-    {ckGorcentr, {"Дает дополнительно 40 мест жилья! и увеличивает кол. мест в ДОМАХ!", ""}},
-    {ckBolnica,
-     {"Больница служит для увеличения продолжительности жизни наших колонистов!",
-      "Каждый работающий врач повышает продолжительность жизни на один год!!! :)"}},
-}};
-
-const BuildingNote* noteFor(int32_t kind) {
-    for (const auto& n : kBuildingNotes)
-        if (n.kind == kind) return &n;
-    return nullptr;
+// The lines the memo adds about a kind after its header; an empty second line is not shown.
+std::array<std::string_view, 2> notesOf(int32_t kind) {
+    const Texts& t = texts();
+    switch (kind) {
+        case ckZakroma: return {t.granaryNote, ""};
+        case ckSchkola: return {t.schoolNote, ""};
+        case ckGorcentr: return {t.centreNote, ""};
+        case ckBolnica: return {t.hospitalNote, t.hospitalNote2};
+        default: return {"", ""};
+    }
 }
 
-void addNote(Window& win, const BuildingNote* note) {
-    if (!note) return;
-    for (auto line : note->lines)
+void addNotes(Window& win, int32_t kind) {
+    for (auto line : notesOf(kind))
         if (!line.empty()) win.memoAdd(line);
 }
 
@@ -83,7 +51,7 @@ bool sidesHave(const MapTable& map, int32_t x, int32_t y, int32_t kind, bool lef
 }
 
 std::string headerLine(const CatalogueRow& row, int32_t x, int32_t y) {
-    return std::string(row.header) + std::to_string(x + 1) + ":" + std::to_string(y + 1) + ")";
+    return std::string(kindTexts(row).header) + std::to_string(x + 1) + ":" + std::to_string(y + 1) + ")";
 }
 
 // The building a cell holds, or nullptr for terrain, cemeteries, hovels and a cell whose index is out of the list.
@@ -96,171 +64,165 @@ TBuilding* buildingOn(const TCell& cell, BuildingTable& buildings, int32_t count
 
 // ---- selection ----
 
-bool Game::busy() const { return demolishMode || fortifyMode || dialogOpen || censusOpen; }
-
 void Game::sayBusy() {
     win_.memoClear();
-    win_.memoAdd(kBusy);
+    win_.memoAdd(texts().busy);
 }
 
 void Game::SayNoResources() {
     win_.memoClear();
-    win_.memoAdd(PromptTexts[0]);
+    win_.memoAdd(texts().noResources);
 }
 
-void Game::imHoomClick(std::string_view sender) {
-    const CatalogueRow* row = catalogueByButton(sender);
+void Game::selectKind(int32_t kind) {
+    const CatalogueRow* row = catalogueByKind(kind);
     if (!row) return;
-    if (busy()) {
+    // Another kind may replace a selected one.
+    if (session.busy() && session.armed != Armed::Build) {
         sayBusy();
         return;
     }
-    Pending = TBuilding{};
-    Pending.lifetime = 0;
-    Pending.x = gs.curX;
-    Pending.y = gs.curY;
-    buildMode = false;
-    if (!affords(gs.stock, row->cost)) {
+    session.pending = TBuilding{};
+    session.pending.lifetime = 0;
+    session.pending.x = colony.gs.curX;
+    session.pending.y = colony.gs.curY;
+    session.armed = Armed::None;
+    if (!affords(colony.gs.stock, row->cost)) {
         SayNoResources();
         return;
     }
     win_.memoClear();
-    win_.memoAdd(row->prompt);
-    buildMode = true;
-    pendingKind = row->kind;
-    Pending.kind = row->kind;
-    Pending.places = row->places;
-    Pending.lifetime = row->lifetime;
-    Pending.maxWorkers = row->maxWorkers;
-    Pending.income = row->income;
-    pendingCost = row->cost;
+    win_.memoAdd(kindTexts(*row).prompt);
+    session.armed = Armed::Build;
+    session.pendingKind = row->kind;
+    session.pending.kind = row->kind;
+    session.pending.places = row->places;
+    session.pending.lifetime = row->lifetime;
+    session.pending.maxWorkers = row->maxWorkers;
+    session.pending.income = row->income;
+    session.pendingCost = row->cost;
 }
 
 // ---- the map click ----
 
-void Game::imPoleClick() {
-    if (dialogOpen || censusOpen) return;
-    if (!onMap(gs.hoverX, gs.hoverY)) return;  // no cell under the pointer
-    gs.curX = gs.hoverX;
-    gs.curY = gs.hoverY;
-    if (!buildMode && !demolishMode && !fortifyMode) {
-        cellReport();
-    } else if (buildMode) {
-        buildModeClick();
-    } else {
-        demolishBranch();
-        fortifyBranch();
+void Game::clickCell() {
+    if (session.panel != Panel::None) return;
+    if (!onMap(colony.gs.hoverX, colony.gs.hoverY)) return;  // no cell under the pointer
+    colony.gs.curX = colony.gs.hoverX;
+    colony.gs.curY = colony.gs.hoverY;
+    switch (session.armed) {
+        case Armed::None: cellReport(); break;
+        case Armed::Build: placeSelected(); break;
+        case Armed::Demolish: demolishBranch(); break;
+        case Armed::Fortify: fortifyBranch(); break;
     }
 }
 
-void Game::buildModeClick() {
-    const CatalogueRow* row = catalogueByKind(pendingKind);
+void Game::placeSelected() {
+    const CatalogueRow* row = catalogueByKind(session.pendingKind);
     if (!row) return;
     // A full list cannot take another building, whatever the cell shows.
-    if (curCell().kind != ckPusto || BuildingCount >= kMaxBuildings || BuildingCount < 0) {
-        win_.memoAdd(kCannotBuild);
+    if (curCell().kind != ckPusto || colony.buildingCount >= kMaxBuildings || colony.buildingCount < 0) {
+        win_.memoAdd(texts().cannotBuild);
         return;
     }
-    const int32_t x = gs.curX, y = gs.curY;
+    const int32_t x = colony.gs.curX, y = colony.gs.curY;
     bool allowed = true;
     switch (row->rule) {
         case PlaceRule::None: break;
         case PlaceRule::Neighbour:
-            allowed = sidesHave(Map, x, y, row->a, false) || sidesHave(Map, x, y, row->b, false);
+            allowed = sidesHave(colony.map, x, y, row->near, false) || sidesHave(colony.map, x, y, row->orNear, false);
             break;
-        case PlaceRule::LeftOrRight: allowed = sidesHave(Map, x, y, row->a, true); break;
+        case PlaceRule::LeftOrRight: allowed = sidesHave(colony.map, x, y, row->near, true); break;
         case PlaceRule::PopulationOver:
-        case PlaceRule::TownCentre: allowed = gs.population > row->threshold; break;
+        case PlaceRule::TownCentre: allowed = colony.gs.population > row->threshold; break;
     }
     if (!allowed) {
         win_.memoClear();
-        win_.memoAdd(row->refusal);
+        win_.memoAdd(kindTexts(*row).refusal);
         return;
     }
-    if (row->rule == PlaceRule::TownCentre && gs.nGorcentr > 0) {
+    if (row->rule == PlaceRule::TownCentre && colony.gs.nGorcentr > 0) {
         win_.memoClear();
-        win_.memoAdd(kOnlyOneCentre);
-        buildMode = false;
-        win_.memoAdd(PromptTexts[1]);
+        win_.memoAdd(texts().onlyOneCentre);
+        session.armed = Armed::None;
+        win_.memoAdd(texts().cancelled);
         return;
     }
 
-    if (pendingKind == ckHoom && gs.nGorcentr > 0) Pending.places = add(Pending.places, kCentreHousePlaces);
-    if (pendingKind == ckGorcentr)
-        for (int32_t i = 0; i < BuildingCount; ++i)
-            if (Buildings[i].kind == ckHoom) Buildings[i].places = add(Buildings[i].places, kCentreHousePlaces);
+    if (session.pendingKind == ckHoom && colony.gs.nGorcentr > 0) session.pending.places = add(session.pending.places, kCentreHousePlaces);
+    if (session.pendingKind == ckGorcentr)
+        for (int32_t i = 0; i < colony.buildingCount; ++i)
+            if (colony.buildings[i].kind == ckHoom) colony.buildings[i].places = add(colony.buildings[i].places, kCentreHousePlaces);
 
     PlacePending();
-    buildMode = false;
-    pay(gs.stock, pendingCost);
+    session.armed = Armed::None;
+    pay(colony.gs.stock, session.pendingCost);
     win_.memoClear();
-    win_.memoAdd(row->success);
+    win_.memoAdd(kindTexts(*row).success);
     CountBuildings();
-    pendingKind = 0;
+    session.pendingKind = 0;
     ShowStatus();
 }
 
 // ---- demolition, fortification, cancel ----
 
-void Game::imPustoClick() {
-    if (buildMode || busy()) {
+void Game::armDemolish() {
+    if (session.busy()) {
         sayBusy();
         return;
     }
     win_.memoClear();
-    win_.memoAdd(kDemolishPrompt);
-    demolishMode = true;
+    win_.memoAdd(texts().demolishPrompt);
+    session.armed = Armed::Demolish;
 }
 
-void Game::imUkrepitClick() {
-    if (buildMode || busy()) {
+void Game::armFortify() {
+    if (session.busy()) {
         sayBusy();
         return;
     }
-    if (!affords(gs.stock, kFortifyNeeds)) {
+    if (!affords(colony.gs.stock, kFortifyNeeds)) {
         win_.memoClear();
-        win_.memoAdd(kNotEnough);
+        win_.memoAdd(texts().notEnough);
         return;
     }
-    fortifyMode = true;
-    pendingCost = kFortifyPrice;
+    session.armed = Armed::Fortify;
+    session.pendingCost = kFortifyPrice;
     win_.memoClear();
-    win_.memoAdd(kFortifyPrompt);
+    win_.memoAdd(texts().fortifyPrompt);
 }
 
-void Game::imOtmenaClick() {
-    if (censusOpen) return;
-    if (!buildMode && !demolishMode && !fortifyMode) return;
-    buildMode = demolishMode = fortifyMode = false;
+void Game::cancel() {
+    if (session.panel == Panel::Census || session.armed == Armed::None) return;
+    session.armed = Armed::None;
     win_.memoClear();
-    win_.memoAdd(PromptTexts[1]);
+    win_.memoAdd(texts().cancelled);
 }
 
 void Game::demolishBranch() {
-    if (!demolishMode) return;
-    if (buildingOn(curCell(), Buildings, BuildingCount)) {
-        RemoveBuilding();
-        demolishMode = false;
+    if (buildingOn(curCell(), colony.buildings, colony.buildingCount)) {
+        removeCurrentBuilding();
+        session.armed = Armed::None;
     } else {
         win_.memoClear();
-        win_.memoAdd(kCannotDemolish);
+        win_.memoAdd(texts().cannotDemolish);
     }
 }
 
 void Game::fortifyBranch() {
-    if (!fortifyMode) return;
-    TBuilding* b = buildingOn(curCell(), Buildings, BuildingCount);
+    TBuilding* b = buildingOn(curCell(), colony.buildings, colony.buildingCount);
     if (!b) {
         win_.memoClear();
-        win_.memoAdd(kCannotFortify);
+        win_.memoAdd(texts().cannotFortify);
         return;
     }
     b->lifetime = add(b->lifetime, kFortifyYears);
     win_.memoClear();
-    win_.memoAdd(kFortified);
-    pay(gs.stock, pendingCost);
+    win_.memoAdd(texts().fortified);
+    pay(colony.gs.stock, session.pendingCost);
     ShowStatus();
-    fortifyMode = false;
+    session.armed = Armed::None;
 }
 
 // ---- the cell report ----
@@ -269,33 +231,33 @@ void Game::cellReport() {
     const TCell& cell = curCell();
     if (cell.kind >= ckPusto && cell.kind <= ckLachuga) {
         win_.memoClear();
-        win_.memoAdd(kGroundReports[static_cast<size_t>(cell.kind)]);
+        win_.memoAdd(texts().groundReports[static_cast<size_t>(cell.kind)]);
         return;
     }
     const CatalogueRow* row = catalogueByKind(cell.kind);
-    const TBuilding* b = buildingOn(cell, Buildings, BuildingCount);
+    const TBuilding* b = buildingOn(cell, colony.buildings, colony.buildingCount);
     if (!row || !b) return;
-    const std::string header = headerLine(*row, gs.curX, gs.curY);
+    const std::string header = headerLine(*row, colony.gs.curX, colony.gs.curY);
     win_.memoClear();
     if (row->maxWorkers > 0) {
-        addNote(win_, noteFor(cell.kind));
+        addNotes(win_, cell.kind);
         win_.setText("GB1", header);
         win_.setVisible("Panel5", true);
         ShowBuildingDialog();
         win_.setVisible("GB1", true);
-        dialogOpen = true;
+        session.panel = Panel::BuildingDialog;
         return;
     }
     win_.memoAdd(header);
-    if (cell.kind == ckHoom) win_.memoAdd("Могут жить: " + std::to_string(b->places) + " человек");
-    addNote(win_, noteFor(cell.kind));
-    win_.memoAdd("Прослужит: " + std::to_string(sub(b->lifetime, b->age)) + " лет");
+    if (cell.kind == ckHoom) win_.memoAdd(std::string(texts().housePlaces) + std::to_string(b->places) + std::string(texts().people));
+    addNotes(win_, cell.kind);
+    win_.memoAdd(std::string(texts().serves) + std::to_string(sub(b->lifetime, b->age)) + std::string(texts().years));
 }
 
 // ---- removal ----
 
-void Game::RemoveBuilding() {
-    if (removeBuilding()) {
+void Game::removeCurrentBuilding() {
+    if (takeDown()) {
         CountWorkforce();
         CountProfessions();
     }
@@ -303,27 +265,27 @@ void Game::RemoveBuilding() {
     ShowStatus();
 }
 
-bool Game::removeBuilding() {
-    if (!onMap(gs.curX, gs.curY)) return false;
+bool Game::takeDown() {
+    if (!onMap(colony.gs.curX, colony.gs.curY)) return false;
     TCell& cell = curCell();
     if (cell.kind < ckMogila) return false;  // terrain holds no building
-    const int32_t count = std::min(BuildingCount, kMaxBuildings);
+    const int32_t count = std::min(colony.buildingCount, kMaxBuildings);
     const int32_t index = cell.building;
     if (index < 0 || index >= count) return false;  // the cell points at no building of the list
-    const TBuilding b = Buildings[static_cast<size_t>(index)];
+    const TBuilding b = colony.buildings[static_cast<size_t>(index)];
 
-    win_.memoAdd(std::string(kRemoved) + std::string(removalName(cell.kind)));
+    win_.memoAdd(std::string(texts().removed) + std::string(removalName(cell.kind)));
 
     if (cell.kind == ckGorcentr)
         for (int32_t i = 0; i < count; ++i)
-            if (Buildings[i].kind == ckHoom) Buildings[i].places = sub(Buildings[i].places, kCentreHousePlaces);
+            if (colony.buildings[i].kind == ckHoom) colony.buildings[i].places = sub(colony.buildings[i].places, kCentreHousePlaces);
 
     if (b.workers != 0) {
-        const int32_t profession = WorkplaceProfession(b.kind);
-        const int32_t population = std::clamp(gs.population, 0, kMaxColonists);
+        const int32_t profession = tradeOfWorkplace(b.kind);
+        const int32_t population = std::clamp(colony.gs.population, 0, kMaxColonists);
         int32_t released = 0;
         for (int32_t i = 0; i < population; ++i) {
-            TColonist& c = Colonists[static_cast<size_t>(i)];
+            TColonist& c = colony.colonists[static_cast<size_t>(i)];
             if (c.profession == profession && c.working > 0) {
                 c.working = 0;
                 ++released;
@@ -332,23 +294,23 @@ bool Game::removeBuilding() {
         }
         // Each working master had added a year to every building, each working doctor a year to every life.
         if (b.kind == ckMasterskay)
-            for (int32_t i = 0; i < count; ++i) Buildings[i].lifetime = sub(Buildings[i].lifetime, b.workers);
+            for (int32_t i = 0; i < count; ++i) colony.buildings[i].lifetime = sub(colony.buildings[i].lifetime, b.workers);
         if (b.kind == ckBolnica)
             for (int32_t i = 0; i < population; ++i)
-                Colonists[static_cast<size_t>(i)].lifespan = sub(Colonists[static_cast<size_t>(i)].lifespan, b.workers);
+                colony.colonists[static_cast<size_t>(i)].lifespan = sub(colony.colonists[static_cast<size_t>(i)].lifespan, b.workers);
     }
 
     for (int32_t i = index; i + 1 < count; ++i) {
-        Buildings[static_cast<size_t>(i)] = Buildings[static_cast<size_t>(i) + 1];
-        const TBuilding& moved = Buildings[static_cast<size_t>(i)];
-        if (onMap(moved.x, moved.y)) Map[moved.x][moved.y].building = i;
+        colony.buildings[static_cast<size_t>(i)] = colony.buildings[static_cast<size_t>(i) + 1];
+        const TBuilding& moved = colony.buildings[static_cast<size_t>(i)];
+        if (onMap(moved.x, moved.y)) colony.map[moved.x][moved.y].building = i;
     }
-    Buildings[static_cast<size_t>(count) - 1] = TBuilding{};
-    BuildingCount = count - 1;
+    colony.buildings[static_cast<size_t>(count) - 1] = TBuilding{};
+    colony.buildingCount = count - 1;
 
     cell.kind = ckPusto;
     cell.building = 0;
-    win_.drawCell(cell.px, cell.py, ckPusto);
+    win_.drawCell(cellPixel(colony.gs.curX), cellPixel(colony.gs.curY), ckPusto);
     return b.workers != 0;
 }
 

@@ -1,10 +1,12 @@
 // The core of a game: chance, reset, start-up, the map, a new colony, the counters and the status panels.
 #include "game.h"
 
+#include <memory>
 #include <string>
 
 #include "catalogue.h"
 #include "num.h"
+#include "texts.h"
 
 namespace zarvel {
 
@@ -14,37 +16,57 @@ constexpr std::array<std::string_view, 5> kPlayPanels = {"Panel2", "Panel4", "Pa
 std::string num(int32_t v) { return std::to_string(v); }
 }  // namespace
 
-Game::Game(Window& window, uint32_t seed) : win_(window), rng_(seed) {}
+Game::Game(Window& window, uint32_t seed) : win_(window) { session.rng.seed(seed); }
 
 int32_t Game::Rnd(int32_t n) {
     if (n <= 0) return 0;  // a negative bound has no range; it draws nothing
-    return static_cast<int32_t>(rng_.next() % static_cast<uint32_t>(n));
+    return static_cast<int32_t>(session.rng.next() % static_cast<uint32_t>(n));
 }
 
+void Game::apply(Move move) {
+    switch (move.act) {
+        case Act::NewGame: newGame(); break;
+        case Act::Open: open(); break;
+        case Act::Save: save(); break;
+        case Act::SelectKind: selectKind(move.arg); break;
+        case Act::ChooseCell: clickCell(); break;
+        case Act::ArmDemolish: armDemolish(); break;
+        case Act::ArmFortify: armFortify(); break;
+        case Act::Cancel: cancel(); break;
+        case Act::EndYear: endYear(); break;
+        case Act::Hire: hire(); break;
+        case Act::Fire: fire(); break;
+        case Act::CloseDialog: closeDialog(); break;
+        case Act::OpenCensus: openCensus(); break;
+        case Act::PreviousColonist: previousColonist(); break;
+        case Act::NextColonist: nextColonist(); break;
+        case Act::FilterCensus: filterCensus(move.arg); break;
+        case Act::CloseCensus: closeCensus(); break;
+        case Act::Retrain: retrain(); break;
+        case Act::ChooseTrade: chooseTrade(move.arg); break;
+        case Act::Dismiss: dismiss(); break;
+        case Act::ShowHelp: showHelp(); break;
+        case Act::CloseHelp: closeHelp(); break;
+    }
+}
+
+// A new colony with the pointer's cell kept, and nothing armed or open but the retraining choice and the help.
 void Game::ResetGame() {
-    const int32_t hoverX = gs.hoverX, hoverY = gs.hoverY;
-    gs = GameState{};
-    gs.hoverX = hoverX;
-    gs.hoverY = hoverY;
-    gs.curX = 1;
-    gs.curY = 1;
-    for (auto& column : Map)
-        for (auto& cell : column) {
-            cell.kind = ckPusto;
-            cell.building = 0;
-        }
-    Buildings.fill(TBuilding{});
-    BuildingCount = 0;
-    Colonists.fill(TColonist{});
-    pendingKind = 0;
-    pendingCost = {};
-    buildMode = demolishMode = fortifyMode = dialogOpen = censusOpen = cemeteryBuilt = false;
+    const int32_t hoverX = colony.gs.hoverX, hoverY = colony.gs.hoverY;
+    std::construct_at(&colony);  // a fresh colony made in place: a temporary would add its size to the stack
+    colony.gs.hoverX = hoverX;
+    colony.gs.hoverY = hoverY;
+    colony.gs.curX = 1;
+    colony.gs.curY = 1;
+    session.pendingKind = 0;
+    session.pendingCost = {};
+    session.armed = Armed::None;
+    session.panel = Panel::None;
 }
 
-void Game::FormCreate() {
-    win_.setText("LGod", "Зарвель 2");
+void Game::start() {
+    win_.setText("LGod", texts().startTitle);
     DrawGrid();
-    InitCellPixels();
     ResetGame();
     for (auto name : kPlayPanels) win_.setEnabled(name, false);
     win_.setEnabled("BHod", false);
@@ -58,42 +80,40 @@ void nextSunFrame(Window& win, std::string_view sun, int32_t& phase) {
 }
 }  // namespace
 
-void Game::TimerSolTimer() { nextSunFrame(win_, "imSol", sunPhase); }
-void Game::TimerSol_2Timer() { nextSunFrame(win_, "imSol_2", sunPhase_2); }
+void Game::turnSun() { nextSunFrame(win_, "imSol", session.sunPhase); }
+void Game::turnSecondSun() { nextSunFrame(win_, "imSol_2", session.sunPhase_2); }
 
-void Game::NHelpClick() { win_.setVisible("PHelp", true); }
-void Game::BitBtn2Click() { win_.setVisible("PHelp", false); }
+void Game::showHelp() {
+    session.helpShown = true;
+    win_.setVisible("PHelp", true);
+}
+void Game::closeHelp() {
+    session.helpShown = false;
+    win_.setVisible("PHelp", false);
+}
 
 // ---- map ----
-
-void Game::InitCellPixels() {
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) {
-            Map[x][y].px = 31 * x + 1;
-            Map[x][y].py = 31 * y + 1;
-        }
-}
 
 void Game::DrawGrid() { win_.drawGrid(); }
 
 void Game::RedrawMap() {
     for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) win_.drawCell(Map[x][y].px, Map[x][y].py, Map[x][y].kind);
+        for (int y = 0; y < kMapSize; ++y) win_.drawCell(cellPixel(x), cellPixel(y), colony.map[x][y].kind);
 }
 
-void Game::PlacePending() { placeBuilding(Pending); }
+void Game::PlacePending() { placeBuilding(session.pending); }
 
 void Game::placeBuilding(const TBuilding& templ) {
-    const int32_t b = BuildingCount;
-    TBuilding& nb = Buildings[static_cast<size_t>(b)];
+    const int32_t b = colony.buildingCount;
+    TBuilding& nb = colony.buildings[static_cast<size_t>(b)];
     nb = templ;
-    nb.x = gs.curX;
-    nb.y = gs.curY;
+    nb.x = colony.gs.curX;
+    nb.y = colony.gs.curY;
     TCell& cell = curCell();
     cell.kind = nb.kind;
     cell.building = b;
-    win_.drawCell(cell.px, cell.py, cell.kind);
-    ++BuildingCount;
+    win_.drawCell(cellPixel(colony.gs.curX), cellPixel(colony.gs.curY), cell.kind);
+    ++colony.buildingCount;
 }
 
 // ---- new game ----
@@ -105,13 +125,13 @@ void Game::enablePlay() {
     win_.setEnabled("BHod", true);
 }
 
-void Game::MNewClick() {
+void Game::newGame() {
     enablePlay();
     ResetGame();
-    gs.year = 0;
-    gs.score = 0;
-    gs.stock = {40000, 2000, 800, 390, 60};
-    gs.averageLife = 80;
+    colony.gs.year = 0;
+    colony.gs.score = 0;
+    colony.gs.stock = {40000, 2000, 800, 390, 60};
+    colony.gs.averageLife = 80;
 
     const int32_t mountains = Rnd(6) + 4;
     const int32_t forests = Rnd(8) + 4;
@@ -119,7 +139,7 @@ void Game::MNewClick() {
     for (int32_t i = 0; i < mountains; ++i) {
         const int32_t x = Rnd(15);
         const int32_t y = Rnd(15);
-        Map[x][y].kind = ckGory;
+        colony.map[x][y].kind = ckGory;
     }
     auto scatter = [this](int32_t count, TCellKind kind) {
         for (int32_t i = 0; i < count; ++i) {
@@ -127,25 +147,25 @@ void Game::MNewClick() {
             do {
                 x = Rnd(15);
                 y = Rnd(15);
-            } while (Map[x][y].kind != ckPusto);
-            Map[x][y].kind = kind;
+            } while (colony.map[x][y].kind != ckPusto);
+            colony.map[x][y].kind = kind;
         }
     };
     scatter(forests, ckLes);
     scatter(lakes, ckOzero);
 
     for (int i = 0; i < 25; ++i) AddColonist();
-    gs.idle = gs.population;
-    for (int32_t i = 0; i < gs.population; ++i) {
-        Colonists[i].age = Rnd(7) + 19;
-        Colonists[i].profession = prNahlebnik;
+    colony.gs.idle = colony.gs.population;
+    for (int32_t i = 0; i < colony.gs.population; ++i) {
+        colony.colonists[i].age = Rnd(7) + 19;
+        colony.colonists[i].profession = prNahlebnik;
     }
     static constexpr std::array<int32_t, 25> kStartTrades = {
         prPahar,   prPahar,   prRybak,   prPahar,   prPahar,   prPahar,   prLesorub, prLesorub, prLesorub,
         prLesorub, prLesorub, prLesorub, prKamnetes, prKamnetes, prKamnetes, prKamnetes, prKamnetes, prOhotnik,
         prOhotnik, prLesorub, prOhotnik, prOhotnik, prRybak,   prRybak,   prPahar,
     };
-    for (size_t i = 0; i < kStartTrades.size(); ++i) Colonists[i].profession = kStartTrades[i];
+    for (size_t i = 0; i < kStartTrades.size(); ++i) colony.colonists[i].profession = kStartTrades[i];
 
     CountProfessions();
     ShowStatus();
@@ -165,8 +185,8 @@ void Game::AddColonist() {
     c.age = 0;
     c.profession = prRebenok;
     c.working = 0;
-    Colonists[static_cast<size_t>(gs.population)] = c;
-    ++gs.population;
+    colony.colonists[static_cast<size_t>(colony.gs.population)] = c;
+    ++colony.gs.population;
 }
 
 // ---- economy and counters ----
@@ -196,18 +216,18 @@ void Game::recomputeIncomeOf(TBuilding& b) {
 void Game::recomputeBuildingOnCurrentCell() {
     const TCell& cell = curCell();
     if (cell.kind < 0 || cell.kind >= kCellKinds || kPerWorker[static_cast<size_t>(cell.kind)] == Resources{}) return;
-    recomputeIncomeOf(Buildings[static_cast<size_t>(cell.building)]);
+    recomputeIncomeOf(colony.buildings[static_cast<size_t>(cell.building)]);
 }
 
 void Game::ComputeIncome() {
     recomputeBuildingOnCurrentCell();
     Resources total{};
-    for (int32_t i = 0; i < BuildingCount; ++i)
-        for (int r = 0; r < kResources; ++r) total[r] = add(total[r], Buildings[i].income[r]);
-    const int32_t adults = sub(sub(gs.population, gs.homeless), gs.children);
-    const int32_t eaten = add(add(mul(adults, 100), mul(gs.homeless, 120)), mul(gs.children, 50));
+    for (int32_t i = 0; i < colony.buildingCount; ++i)
+        for (int r = 0; r < kResources; ++r) total[r] = add(total[r], colony.buildings[i].income[r]);
+    const int32_t adults = sub(sub(colony.gs.population, colony.gs.homeless), colony.gs.children);
+    const int32_t eaten = add(add(mul(adults, 100), mul(colony.gs.homeless, 120)), mul(colony.gs.children, 50));
     total[rsFood] = sub(total[rsFood], eaten);
-    gs.income = total;
+    colony.gs.income = total;
 }
 
 namespace {
@@ -233,34 +253,34 @@ int32_t* buildingCounter(GameState& gs, int32_t kind) {
 }  // namespace
 
 void Game::CountBuildings() {
-    for (int32_t kind = ckLachuga; kind <= ckGorcentr; ++kind) *buildingCounter(gs, kind) = 0;
-    for (int32_t i = 0; i < BuildingCount; ++i)
-        if (int32_t* counter = buildingCounter(gs, Buildings[i].kind)) ++*counter;
+    for (int32_t kind = ckLachuga; kind <= ckGorcentr; ++kind) *buildingCounter(colony.gs, kind) = 0;
+    for (int32_t i = 0; i < colony.buildingCount; ++i)
+        if (int32_t* counter = buildingCounter(colony.gs, colony.buildings[i].kind)) ++*counter;
 }
 
 void Game::CountProfessions() {
-    gs.nByProfession = {};
-    gs.homeless = 0;
-    gs.children = 0;
-    for (int32_t i = 0; i < gs.population; ++i) {
-        const int32_t p = Colonists[i].profession;
+    colony.gs.nByProfession = {};
+    colony.gs.homeless = 0;
+    colony.gs.children = 0;
+    for (int32_t i = 0; i < colony.gs.population; ++i) {
+        const int32_t p = colony.colonists[i].profession;
         if (p == prRebenok)
-            ++gs.children;
+            ++colony.gs.children;
         else if (p == prBomj)
-            ++gs.homeless;
+            ++colony.gs.homeless;
         else if (p >= prPahar && p <= prRybak)
-            ++gs.nByProfession[static_cast<size_t>(p - prPahar)];
+            ++colony.gs.nByProfession[static_cast<size_t>(p - prPahar)];
     }
 }
 
 void Game::CountWorkforce() {
-    gs.workers = gs.idle = gs.children = gs.homeless = 0;
-    for (int32_t i = 0; i < gs.population; ++i) {
-        const TColonist& c = Colonists[i];
-        if (c.profession == prRebenok) ++gs.children;
-        if (c.working == 0 && c.profession > prBomj) ++gs.idle;
-        if (c.profession == prBomj) ++gs.homeless;
-        if (c.working > 0) ++gs.workers;
+    colony.gs.workers = colony.gs.idle = colony.gs.children = colony.gs.homeless = 0;
+    for (int32_t i = 0; i < colony.gs.population; ++i) {
+        const TColonist& c = colony.colonists[i];
+        if (c.profession == prRebenok) ++colony.gs.children;
+        if (c.working == 0 && c.profession > prBomj) ++colony.gs.idle;
+        if (c.profession == prBomj) ++colony.gs.homeless;
+        if (c.working > 0) ++colony.gs.workers;
     }
 }
 
@@ -268,35 +288,36 @@ void Game::CountWorkforce() {
 
 void Game::ShowStatus() {
     ComputeIncome();
-    win_.setText("LGod", "ГОД: " + num(gs.year));
+    const Texts& t = texts();
+    win_.setText("LGod", std::string(t.year) + num(colony.gs.year));
     static constexpr std::array<std::string_view, kResources> kStockLabels = {"LFood", "LDerevo", "LKamen",
                                                                               "LSchkura", "LJelezo"};
     for (int r = 0; r < kResources; ++r)
-        win_.setText(kStockLabels[r], num(gs.stock[r]) + "+[" + num(gs.income[r]) + "]");
-    win_.setText("LChel", "Численность колонии    " + num(gs.population));
-    win_.setText("LRab", "Работающих    " + num(gs.workers));
-    win_.setText("LSvob", "Свободных    " + num(gs.idle));
-    win_.setText("LKinder", "Детей    " + num(gs.children));
-    win_.setText("LBomj", "БОМЖей    " + num(gs.homeless));
-    win_.setText("LRodilos", "Родилось    " + num(gs.born));
-    win_.setText("LKill", "Умерло    " + num(gs.died));
-    win_.setText("LLife", "Ср.прод.жизни    " + num(gs.averageLife) + " лет");
+        win_.setText(kStockLabels[r], num(colony.gs.stock[r]) + "+[" + num(colony.gs.income[r]) + "]");
+    win_.setText("LChel", std::string(t.population) + num(colony.gs.population));
+    win_.setText("LRab", std::string(t.workers) + num(colony.gs.workers));
+    win_.setText("LSvob", std::string(t.idle) + num(colony.gs.idle));
+    win_.setText("LKinder", std::string(t.children) + num(colony.gs.children));
+    win_.setText("LBomj", std::string(t.homeless) + num(colony.gs.homeless));
+    win_.setText("LRodilos", std::string(t.born) + num(colony.gs.born));
+    win_.setText("LKill", std::string(t.died) + num(colony.gs.died));
+    win_.setText("LLife", std::string(t.averageLife) + num(colony.gs.averageLife) + std::string(t.years));
     const std::array<std::pair<std::string_view, int32_t>, 12> counters = {{
-        {"LHoom", gs.nHoom},
-        {"LPole", gs.nPol},
-        {"LZakroma", gs.nZakroma},
-        {"LLesopilka", gs.nLesopilka},
-        {"LKamenolomny", gs.nKamenolomny},
-        {"LStorojka", gs.nStorojka},
-        {"LMasterskay", gs.nMasterskay},
-        {"LSchkola", gs.nSchkola},
-        {"LBolnica", gs.nBolnica},
-        {"LSchahta", gs.nSchahta},
-        {"LRabpos", gs.nRabpos},
-        {"LRybackay", gs.nRybackay},
+        {"LHoom", colony.gs.nHoom},
+        {"LPole", colony.gs.nPol},
+        {"LZakroma", colony.gs.nZakroma},
+        {"LLesopilka", colony.gs.nLesopilka},
+        {"LKamenolomny", colony.gs.nKamenolomny},
+        {"LStorojka", colony.gs.nStorojka},
+        {"LMasterskay", colony.gs.nMasterskay},
+        {"LSchkola", colony.gs.nSchkola},
+        {"LBolnica", colony.gs.nBolnica},
+        {"LSchahta", colony.gs.nSchahta},
+        {"LRabpos", colony.gs.nRabpos},
+        {"LRybackay", colony.gs.nRybackay},
     }};
     for (const auto& [label, value] : counters) win_.setText(label, num(value));
-    win_.setText("LSchet", "Счет: " + num(gs.score));
+    win_.setText("LSchet", std::string(t.score) + num(colony.gs.score));
 }
 
 }  // namespace zarvel

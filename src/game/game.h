@@ -1,4 +1,4 @@
-// One game of Зарвель: its tables, its flags, and every routine and handler of the rules.
+// One game of Зарвель: the colony, the session around it, the moves a player makes, and the rules' steps.
 #pragma once
 
 #include <array>
@@ -10,10 +10,6 @@
 #include "window.h"
 
 namespace zarvel {
-
-using MapTable = std::array<std::array<TCell, kMapSize>, kMapSize>;  // Map[x][y]
-using BuildingTable = std::array<TBuilding, kMaxBuildings>;
-using ColonistTable = std::array<TColonist, kMaxColonists>;
 
 // Building indices grouped by kind, in list order within a kind, so a death's lost work visits only its kind.
 class KindIndex {
@@ -38,118 +34,146 @@ private:
     std::array<int16_t, kMaxBuildings> order_{};
 };
 
+// What the player has armed: the next map click builds, demolishes or fortifies.
+enum class Armed { None, Build, Demolish, Fortify };
+// The panel that holds the map's clicks; the building dialog and the census never open together.
+enum class Panel { None, BuildingDialog, Census };
+
+// What one sitting adds to the colony: the armed action, the open panels, the pending building, the census filter,
+// the sun, and the generator. None of it is saved.
+struct Session {
+    Armed armed = Armed::None;
+    Panel panel = Panel::None;
+    bool choosingTrade = false;  // the retraining choice over the census
+    bool helpShown = false;
+    TBuilding pending{};          // the selected kind's template
+    int32_t pendingKind = 0;
+    Resources pendingCost{};      // the selected kind's price, or fortifying's
+    CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
+    int32_t sunPhase = 0;
+    int32_t sunPhase_2 = 0;
+    Pcg32 rng;
+
+    // Something started or open that a new action must wait for.
+    bool busy() const { return armed != Armed::None || panel != Panel::None; }
+    bool operator==(const Session&) const = default;
+};
+
+// Everything a player can do that may change the colony or the session. Each one passes Game::apply, so undo, a
+// chronicle of the years or a replay can stand at one door.
+enum class Act : uint8_t {
+    NewGame,
+    Open,              // a saved game, through the open dialog
+    Save,              // through the save dialog
+    SelectKind,        // arg: the building kind, ckHoom..ckGorcentr
+    ChooseCell,        // the cell last pointed at: its report, its dialog, or what is armed
+    ArmDemolish,
+    ArmFortify,
+    Cancel,            // whatever is armed
+    EndYear,
+    Hire,              // one more worker for the building in the dialog
+    Fire,
+    CloseDialog,
+    OpenCensus,
+    PreviousColonist,
+    NextColonist,
+    FilterCensus,      // arg: a trade 0..8 from prPahar, or kFilterAll
+    CloseCensus,
+    Retrain,           // the colonist in the census, paid now; the trade comes with ChooseTrade
+    ChooseTrade,       // arg: a trade 0..8 from prPahar
+    Dismiss,           // the colonist in the census, from his work
+    ShowHelp,
+    CloseHelp,
+};
+
+struct Move {
+    Act act;
+    int32_t arg = 0;
+
+    bool operator==(const Move&) const = default;
+};
+
 class Game {
 public:
     Game(Window& window, uint32_t seed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // ---- the tables ----
-    GameState gs;
-    MapTable Map{};
-    BuildingTable Buildings{};
-    int32_t BuildingCount = 0;
-    ColonistTable Colonists{};
+    Colony colony;
+    Session session;
 
-    TBuilding Pending{};
-    int32_t pendingKind = 0;
-    Resources pendingCost{};
+    // ---- what a player does ----
+    void start();  // the window has just opened: the title, the grid, no game yet
+    void apply(Move move);
 
-    bool buildMode = false;
-    bool demolishMode = false;
-    bool fortifyMode = false;
-    bool dialogOpen = false;
-    bool censusOpen = false;
-    bool cemeteryBuilt = false;
-    CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
+    // ---- what the pointer shows under the map, changing nothing but the cell pointed at ----
+    void pointAtMap(int x, int y);  // a pixel of the map
+    void pointAtBuildButton(int32_t kind);
+    void pointAt(std::string_view control);  // a control with a hint of its own (hasHint)
+    void pointAtCensusFilter();
+    void pointAtCancel();
+    static bool hasHint(std::string_view control);
 
-    int32_t sunPhase = 0;
-    int32_t sunPhase_2 = 0;
+    // ---- the clock ----
+    void turnSun();
+    void turnSecondSun();
 
-    // ---- core ----
-    void seed(uint32_t s) { rng_.seed(s); }
-    void skipDraws(uint64_t n) { rng_.advance(n); }
+    // ---- the rules' steps, which the tests' reference year and colony builders call ----
+    void seed(uint32_t s) { session.rng.seed(s); }
+    void skipDraws(uint64_t n) { session.rng.advance(n); }
     int32_t Rnd(int32_t n);
     void ResetGame();
-    void FormCreate();
-    void TimerSolTimer();
-    void TimerSol_2Timer();
-    void NHelpClick();
-    void BitBtn2Click();
-
-    // ---- map ----
-    void InitCellPixels();
     void DrawGrid();
     void RedrawMap();
     void PlacePending();                         // the player's template
     void placeBuilding(const TBuilding& templ);  // copies templ onto (curX, curY)
-
-    // ---- new game ----
-    void MNewClick();
     void AddColonist();
-
-    // ---- economy and counters ----
     void ComputeIncome();
     void CountBuildings();
     void CountProfessions();
     void CountWorkforce();
-
-    // ---- status ----
     void ShowStatus();
-
-    // ---- the year ----
-    void BHodClick();
     void KillColonist(int32_t i);
     void AddNewborns(int32_t n);
     void recomputeBuildingOnCurrentCell();  // the first half of ComputeIncome
     void recomputeIncomeOf(TBuilding& b);    // a production building's income from its workers
-
-    // ---- construction ----
-    void imHoomClick(std::string_view sender);
-    void SayNoResources();
-    void imPoleClick();
-    void imPustoClick();
-    void imUkrepitClick();
-    void imOtmenaClick();
-    void RemoveBuilding();
-    bool removeBuilding();  // RemoveBuilding without its recounts and refresh; true when workers were released
-
-    // ---- workforce ----
+    void removeCurrentBuilding();            // with the recounts and the refresh
     void ShowBuildingDialog();
-    void BPlusClick();
-    void BMinusClick();
-    void BOkClick();
-    void BPerepisClick();
     void ShowCensus();
-    void Button1Click();
-    void Button2Click();
-    void LPaharClick(std::string_view sender);
-    void BitBtn1Click();
-    void BPereuchitClick();
-    void Button3Click(std::string_view sender);
-    void BUvolitClick();
 
-    // ---- saved game ----
-    void MSaveClick();
-    void MOpenClick();
-
-    // ---- information display ----
-    void imPoleMouseMove(int x, int y);
-    void imHoomMouseMove(std::string_view sender);
-    void BPlusMouseMove(std::string_view sender);
-    void LPaharMouseMove(std::string_view sender);
-    void imOtmenaMouseMove(std::string_view sender);
-
-    Window& window() { return win_; }
-    TCell& curCell() { return Map[gs.curX][gs.curY]; }
+    TCell& curCell() { return colony.map[colony.gs.curX][colony.gs.curY]; }
 
 private:
+    void newGame();
+    void open();
+    void save();
+    void selectKind(int32_t kind);
+    void clickCell();
+    void armDemolish();
+    void armFortify();
+    void cancel();
+    void endYear();
+    void hire();
+    void fire();
+    void closeDialog();
+    void openCensus();
+    void previousColonist();
+    void nextColonist();
+    void filterCensus(int32_t flag);
+    void closeCensus();
+    void retrain();
+    void chooseTrade(int32_t trade);
+    void dismiss();
+    void showHelp();
+    void closeHelp();
+
+    bool takeDown();  // removeCurrentBuilding without its recounts and refresh; true when workers were released
+    void SayNoResources();
     void enablePlay();
-    void buildModeClick();
+    void placeSelected();
     void demolishBranch();
     void fortifyBranch();
     void cellReport();
-    bool busy() const;
     void sayBusy();
     struct Losses;
     struct Workforce;
@@ -167,7 +191,6 @@ private:
     void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 
     Window& win_;
-    Pcg32 rng_;
 };
 
 }  // namespace zarvel

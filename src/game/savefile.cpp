@@ -1,7 +1,11 @@
 // The saved game: its byte layout, the checks an opened file must pass, and the save and open commands.
 #include "savefile.h"
 
+#include "game.h"
+#include "texts.h"
+
 #include <algorithm>
+#include <memory>
 
 namespace zarvel {
 
@@ -67,23 +71,6 @@ private:
     size_t pos_ = 0;
 };
 
-template <class CellAt>
-std::vector<uint8_t> encode(const GameState& gs, CellAt cellAt, std::span<const TBuilding> buildings,
-                            std::span<const TColonist> colonists) {
-    Writer w(saveSize(static_cast<int32_t>(buildings.size()), static_cast<int32_t>(colonists.size())));
-    forEachField(gs, [&](int32_t v) { w(v); });
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) {
-            const auto& cell = cellAt(x, y);
-            w(cell.kind);
-            w(cell.building);
-        }
-    w(static_cast<int32_t>(buildings.size()));
-    for (const TBuilding& b : buildings) forEachBuildingField(b, [&](auto v) { w(v); });
-    for (const TColonist& c : colonists) forEachColonistField(c, [&](auto v) { w(v); });
-    return w.take();
-}
-
 constexpr bool inRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 bool validState(const GameState& gs) {
@@ -93,108 +80,113 @@ bool validState(const GameState& gs) {
 
 bool validColonist(const TColonist& c) {
     if (c.male > 1 || !inRange(c.working, 0, 1) || !inRange(c.profession, 0, kProfessions - 1)) return false;
-    const size_t names = c.male == 1 ? MaleNames.size() : FemaleNames.size();
+    const size_t names = c.male == 1 ? texts().maleNames.size() : texts().femaleNames.size();
     return inRange(c.name, 0, static_cast<int32_t>(names) - 1);
 }
 
 }  // namespace
 
-std::vector<uint8_t> encodeGame(const Game& game) {
-    const auto buildings = std::span(game.Buildings).first(static_cast<size_t>(game.BuildingCount));
-    const auto colonists = std::span(game.Colonists).first(static_cast<size_t>(game.gs.population));
-    return encode(game.gs, [&](int x, int y) -> const TCell& { return game.Map[x][y]; }, buildings, colonists);
+std::vector<uint8_t> encodeColony(const Colony& colony) {
+    const auto buildings = std::span(colony.buildings).first(static_cast<size_t>(colony.buildingCount));
+    const auto colonists = std::span(colony.colonists).first(static_cast<size_t>(colony.gs.population));
+    Writer w(saveSize(colony.buildingCount, colony.gs.population));
+    forEachField(colony.gs, [&](int32_t v) { w(v); });
+    for (const auto& column : colony.map)
+        for (const TCell& cell : column) {
+            w(cell.kind);
+            w(cell.building);
+        }
+    w(colony.buildingCount);
+    for (const TBuilding& b : buildings) forEachBuildingField(b, [&](auto v) { w(v); });
+    for (const TColonist& c : colonists) forEachColonistField(c, [&](auto v) { w(v); });
+    return w.take();
 }
 
-std::vector<uint8_t> encodeSaved(const SavedGame& saved) {
-    return encode(saved.gs, [&](int x, int y) -> const SavedCell& { return saved.map[x][y]; }, saved.buildings,
-                  saved.colonists);
-}
+namespace {
 
-std::optional<SavedGame> decodeGame(std::span<const uint8_t> bytes) {
-    if (bytes.size() < kSaveHeaderBytes) return std::nullopt;
+// Reads a whole file into a fresh colony; false as soon as it cannot be one this game wrote.
+bool readColony(std::span<const uint8_t> bytes, Colony& s) {
+    if (bytes.size() < kSaveHeaderBytes) return false;
     const int32_t population = int32At(bytes, kPopulationOffset);
     const int32_t count = int32At(bytes, kBuildingCountOffset);
-    if (!inRange(population, 0, kMaxColonists) || !inRange(count, 0, kMaxBuildings)) return std::nullopt;
-    if (bytes.size() != saveSize(count, population)) return std::nullopt;
+    if (!inRange(population, 0, kMaxColonists) || !inRange(count, 0, kMaxBuildings)) return false;
+    if (bytes.size() != saveSize(count, population)) return false;
 
-    SavedGame s;
     Reader r(bytes);
     forEachField(s.gs, r);
-    if (!validState(s.gs)) return std::nullopt;
+    if (!validState(s.gs)) return false;
 
     for (auto& column : s.map)
-        for (SavedCell& cell : column) {
+        for (TCell& cell : column) {
             r(cell.kind);
             r(cell.building);
-            if (!inRange(cell.kind, ckPusto, kCellKinds - 1)) return std::nullopt;
+            if (!inRange(cell.kind, ckPusto, kCellKinds - 1)) return false;
             const int32_t last = cell.kind >= ckMogila ? count - 1 : kMaxBuildings - 1;
-            if (!inRange(cell.building, 0, last)) return std::nullopt;
+            if (!inRange(cell.building, 0, last)) return false;
         }
 
-    int32_t storedCount = 0;
-    r(storedCount);
-    s.buildings.resize(static_cast<size_t>(count));
+    r(s.buildingCount);
     for (int32_t k = 0; k < count; ++k) {
         TBuilding& b = s.buildings[static_cast<size_t>(k)];
         forEachBuildingField(b, r);
-        if (!inRange(b.kind, ckMogila, ckGorcentr) || !onMap(b.x, b.y)) return std::nullopt;
-        const SavedCell& cell = s.map[b.x][b.y];
-        if (cell.kind != b.kind || cell.building != k) return std::nullopt;
+        if (!inRange(b.kind, ckMogila, ckGorcentr) || !onMap(b.x, b.y)) return false;
+        const TCell& cell = s.map[b.x][b.y];
+        if (cell.kind != b.kind || cell.building != k) return false;
     }
     // Every building's cell points back at it; now every building cell must be one of those.
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) {
-            const SavedCell& cell = s.map[x][y];
+            const TCell& cell = s.map[x][y];
             if (cell.kind < ckMogila) continue;
             const TBuilding& b = s.buildings[static_cast<size_t>(cell.building)];
-            if (b.x != x || b.y != y) return std::nullopt;
+            if (b.x != x || b.y != y) return false;
         }
 
-    s.colonists.resize(static_cast<size_t>(population));
-    for (TColonist& c : s.colonists) {
+    for (TColonist& c : std::span(s.colonists).first(static_cast<size_t>(population))) {
         forEachColonistField(c, r);
-        if (!validColonist(c)) return std::nullopt;
+        if (!validColonist(c)) return false;
     }
-    return s;
+    s.cemeteryBuilt = std::any_of(s.buildings.begin(), s.buildings.begin() + count,
+                                  [](const TBuilding& b) { return b.kind == ckMogila; });
+    return true;
 }
 
-void Game::MSaveClick() {
+}  // namespace
+
+// On the heap: a colony is a quarter of a megabyte, which the stack would keep for the rest of the game.
+std::unique_ptr<Colony> decodeColony(std::span<const uint8_t> bytes) {
+    auto colony = std::make_unique<Colony>();
+    if (!readColony(bytes, *colony)) colony.reset();
+    return colony;
+}
+
+void Game::save() {
     const auto path = win_.runFileDialog(FileDialog::SD1);
     if (!path) return;
-    if (!win_.writeFile(*path, encodeGame(*this))) {
-        win_.showMessage("Файл не удается создать! :(");
+    if (!win_.writeFile(*path, encodeColony(colony))) {
+        win_.showMessage(texts().cannotCreate);
         return;
     }
-    win_.showMessage("Игра удачно сохранена! :)");
+    win_.showMessage(texts().saved);
 }
 
-void Game::MOpenClick() {
-    if (buildMode || demolishMode || fortifyMode || dialogOpen || censusOpen) {
-        win_.showMessage("Сейчас Вы не можете открыть игру!");
+void Game::open() {
+    if (session.busy()) {
+        win_.showMessage(texts().cannotOpenNow);
         return;
     }
     const auto path = win_.runFileDialog(FileDialog::OD1);
     if (!path) return;
     const auto bytes = win_.readFile(*path, kMaxSaveBytes);
-    const auto saved = bytes ? decodeGame(*bytes) : std::nullopt;
+    const auto saved = bytes ? decodeColony(*bytes) : nullptr;
     if (!saved) {
-        win_.showMessage("Файл не удается открыть! :(");
+        win_.showMessage(texts().cannotOpen);
         return;
     }
 
     enablePlay();
     ResetGame();
-    gs = saved->gs;
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) {
-            Map[x][y].kind = saved->map[x][y].kind;
-            Map[x][y].building = saved->map[x][y].building;
-        }
-    BuildingCount = static_cast<int32_t>(saved->buildings.size());
-    std::copy(saved->buildings.begin(), saved->buildings.end(), Buildings.begin());
-    std::copy(saved->colonists.begin(), saved->colonists.end(), Colonists.begin());
-    cemeteryBuilt = std::any_of(saved->buildings.begin(), saved->buildings.end(),
-                                [](const TBuilding& b) { return b.kind == ckMogila; });
+    colony = *saved;
     CountProfessions();
     ShowStatus();
     RedrawMap();

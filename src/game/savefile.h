@@ -1,13 +1,12 @@
-// The saved game's byte layout: encoding a game, and decoding and checking a file before it may replace one.
+// The saved game's byte layout: encoding a colony, and decoding and checking a file before it may replace one.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <span>
 #include <vector>
 
-#include "game.h"
 #include "state.h"
 
 namespace zarvel {
@@ -25,26 +24,10 @@ constexpr size_t saveSize(int32_t buildings, int32_t population) {
 }
 constexpr size_t kMaxSaveBytes = saveSize(kMaxBuildings, kMaxColonists);  // 223700
 
-struct SavedCell {
-    int32_t kind = ckPusto;
-    int32_t building = 0;
+std::vector<uint8_t> encodeColony(const Colony& colony);
 
-    bool operator==(const SavedCell&) const = default;
-};
-
-// What a file holds, decoded and checked; the used buildings and colonists only.
-struct SavedGame {
-    GameState gs;
-    std::array<std::array<SavedCell, kMapSize>, kMapSize> map{};  // map[x][y]
-    std::vector<TBuilding> buildings;
-    std::vector<TColonist> colonists;  // gs.population of them
-};
-
-std::vector<uint8_t> encodeGame(const Game& game);
-std::vector<uint8_t> encodeSaved(const SavedGame& saved);
-
-// Nothing when the file is not one this game could have written: wrong length, counts or values out of their
+// Null when the file is not one this game could have written: wrong length, counts or values out of their
 // tables, or cells and buildings that do not point at each other.
-std::optional<SavedGame> decodeGame(std::span<const uint8_t> bytes);
+std::unique_ptr<Colony> decodeColony(std::span<const uint8_t> bytes);
 
 }  // namespace zarvel

@@ -1,58 +1,65 @@
-// The records, enumerations and constant text tables of one colony.
+// The records and enumerations of one colony, and the colony itself.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace zarvel {
 
+// The kinds of map cell, named as the saved file and the form name them.
 enum TCellKind : int32_t {
-    ckPusto = 0,
-    ckGory,
-    ckLes,
-    ckOzero,
-    ckMogila,
-    ckLachuga,
-    ckHoom,
-    ckPol,
-    ckZakroma,
-    ckLesopilka,
-    ckKamenolomny,
-    ckStorojka,
-    ckMasterskay,
-    ckSchkola,
-    ckBolnica,
-    ckSchahta,
-    ckRabpos,
-    ckRybackay,
-    ckGorcentr,
+    ckPusto = 0,      // empty ground
+    ckGory,           // mountains
+    ckLes,            // forest
+    ckOzero,          // lake
+    ckMogila,         // cemetery
+    ckLachuga,        // hovel
+    ckHoom,           // house
+    ckPol,            // field
+    ckZakroma,        // granary
+    ckLesopilka,      // sawmill
+    ckKamenolomny,    // quarry
+    ckStorojka,       // hunter's lodge
+    ckMasterskay,     // workshop
+    ckSchkola,        // school
+    ckBolnica,        // hospital
+    ckSchahta,        // mine
+    ckRabpos,         // workers' settlement
+    ckRybackay,       // fishery
+    ckGorcentr,       // town centre
 };
 constexpr int32_t kCellKinds = 19;
 
+// A colonist's trade or state.
 enum TProfession : int32_t {
-    prRebenok = 0,
-    prNahlebnik,
-    prBomj,
-    prPahar,
-    prLesorub,
-    prKamnetes,
-    prOhotnik,
-    prMaster,
-    prVrach,
-    prSchahter,
-    prRaboch,
-    prRybak,
+    prRebenok = 0,    // child
+    prNahlebnik,      // idle adult
+    prBomj,           // homeless
+    prPahar,          // ploughman
+    prLesorub,        // woodcutter
+    prKamnetes,       // stonemason
+    prOhotnik,        // hunter
+    prMaster,         // craftsman
+    prVrach,          // doctor
+    prSchahter,       // miner
+    prRaboch,         // labourer
+    prRybak,          // fisherman
 };
 constexpr int32_t kProfessions = 12;
 constexpr int32_t kTrades = 9;  // prPahar .. prRybak
 
-enum TResource : int32_t { rsFood = 0, rsDerevo, rsKamen, rsSchkura, rsJelezo };
+enum TResource : int32_t { rsFood = 0, rsDerevo, rsKamen, rsSchkura, rsJelezo };  // food, wood, stone, hides, iron
 constexpr int kResources = 5;
 
 using Resources = std::array<int32_t, kResources>;
 
 constexpr int kMapSize = 15;
+constexpr int kCellPitch = 31;  // a map cell's side in pixels, with its grid line
+
+// The pixel corner of a map cell's picture, along either axis.
+constexpr int32_t cellPixel(int32_t cell) { return kCellPitch * cell + 1; }
 constexpr int32_t kMaxBuildings = 225;
 constexpr int32_t kMaxColonists = 10000;
 
@@ -136,9 +143,7 @@ void forEachField(State& s, F&& f) {
 
 struct TCell {
     int32_t kind = ckPusto;
-    int32_t building = 0;
-    int32_t px = 0;
-    int32_t py = 0;
+    int32_t building = 0;  // index into the buildings, for kinds from ckMogila on
 
     bool operator==(const TCell&) const = default;
 };
@@ -168,19 +173,33 @@ struct TColonist {
     bool operator==(const TColonist&) const = default;
 };
 
+using MapTable = std::array<std::array<TCell, kMapSize>, kMapSize>;  // map[x][y]
+using BuildingTable = std::array<TBuilding, kMaxBuildings>;
+using ColonistTable = std::array<TColonist, kMaxColonists>;
+
+// Everything a saved game holds, and whether the colony has had its first death.
+struct Colony {
+    GameState gs;
+    MapTable map{};
+    BuildingTable buildings{};
+    int32_t buildingCount = 0;
+    ColonistTable colonists{};
+    bool cemeteryBuilt = false;  // not in the file: an opened colony has one when its map shows one
+
+    // The used rows only: the year leaves its dead past the population rather than pay to clear them.
+    bool operator==(const Colony& o) const {
+        const auto used = [](int32_t n, int32_t max) { return std::clamp(n, 0, max); };
+        return gs == o.gs && map == o.map && buildingCount == o.buildingCount && cemeteryBuilt == o.cemeteryBuilt &&
+               std::equal(buildings.begin(), buildings.begin() + used(buildingCount, kMaxBuildings),
+                          o.buildings.begin()) &&
+               std::equal(colonists.begin(), colonists.begin() + used(gs.population, kMaxColonists),
+                          o.colonists.begin());
+    }
+};
+
 // Census filter: flags 0..8 are the trades prPahar..prRybak, flag 9 is everybody.
 constexpr int kFilterAll = 9;
 using CensusFilter = std::array<bool, 10>;
-
-extern const std::array<std::string_view, 36> MaleNames;
-extern const std::array<std::string_view, 17> FemaleNames;
-extern const std::array<std::string_view, kCellKinds> CellKindNames;
-extern const std::array<std::string_view, kProfessions> ProfessionNames;
-extern const std::array<std::string_view, 10> PromptTexts;
-
-inline std::string_view colonistName(const TColonist& c) {
-    return c.male == 1 ? MaleNames[static_cast<size_t>(c.name)] : FemaleNames[static_cast<size_t>(c.name)];
-}
 
 constexpr bool onMap(int32_t x, int32_t y) { return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize; }
 

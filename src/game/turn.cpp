@@ -59,7 +59,7 @@ struct Game::Losses {
 
 int32_t Game::emptyGround() const {
     int32_t empty = 0;
-    for (const auto& column : Map)
+    for (const auto& column : colony.map)
         for (const TCell& cell : column) empty += cell.kind == ckPusto;
     return empty;
 }
@@ -74,8 +74,8 @@ bool Game::placeOnRandomCell(const TBuilding& templ, bool groundLeft) {
         draw = kRandomCellDraws - 1;
     }
     for (; draw < kRandomCellDraws; ++draw) {
-        gs.curX = Rnd(15);
-        gs.curY = Rnd(15);
+        colony.gs.curX = Rnd(15);
+        colony.gs.curY = Rnd(15);
         if (curCell().kind == ckPusto) {
             placeBuilding(templ);
             return true;
@@ -84,23 +84,23 @@ bool Game::placeOnRandomCell(const TBuilding& templ, bool groundLeft) {
     return false;
 }
 
-void Game::BHodClick() {
+void Game::endYear() {
     win_.memoClear();
-    gs.born = 0;
-    gs.died = 0;
-    gs.year = add(gs.year, 1);
+    colony.gs.born = 0;
+    colony.gs.died = 0;
+    colony.gs.year = add(colony.gs.year, 1);
 
-    for (int r = 0; r < kResources; ++r) gs.stock[r] = add(gs.stock[r], gs.income[r]);
+    for (int r = 0; r < kResources; ++r) colony.gs.stock[r] = add(colony.gs.stock[r], colony.gs.income[r]);
 
-    for (int32_t i = 0; i < BuildingCount; ++i)
-        if (Buildings[i].kind != ckMogila) Buildings[i].age = add(Buildings[i].age, 1);
+    for (int32_t i = 0; i < colony.buildingCount; ++i)
+        if (colony.buildings[i].kind != ckMogila) colony.buildings[i].age = add(colony.buildings[i].age, 1);
 
     collapse();
 
-    if (gs.population > 0) {
-        TColonist& shorter = Colonists[static_cast<size_t>(Rnd(gs.population))];
+    if (colony.gs.population > 0) {
+        TColonist& shorter = colony.colonists[static_cast<size_t>(Rnd(colony.gs.population))];
         shorter.lifespan = sub(shorter.lifespan, 1);
-        TColonist& longer = Colonists[static_cast<size_t>(Rnd(gs.population))];
+        TColonist& longer = colony.colonists[static_cast<size_t>(Rnd(colony.gs.population))];
         longer.lifespan = add(longer.lifespan, 1);
     }
 
@@ -108,50 +108,50 @@ void Game::BHodClick() {
     Workforce counted;
     int32_t newlyIdle = 0;
     const int32_t women = newTradesAndCount(lostYears, counted, newlyIdle);
-    if (gs.died > 0) {  // what the last death's recount found, before the new trades: the births' housing reads it
-        gs.workers = counted.workers;
-        gs.idle = sub(counted.idle, newlyIdle);
+    if (colony.gs.died > 0) {  // what the last death's recount found, before the new trades: the births' housing reads it
+        colony.gs.workers = counted.workers;
+        colony.gs.idle = sub(counted.idle, newlyIdle);
     }
 
-    for (int32_t t = 0; t < gs.homeless; ++t) {
+    for (int32_t t = 0; t < colony.gs.homeless; ++t) {
         if (Rnd(18) != 4) continue;
-        for (int r = 0; r < kResources; ++r) gs.stock[r] = sub(gs.stock[r], mul(Rnd(kTheft[r]), gs.homeless));
+        for (int r = 0; r < kResources; ++r) colony.gs.stock[r] = sub(colony.gs.stock[r], mul(Rnd(kTheft[r]), colony.gs.homeless));
     }
 
-    for (auto& s : gs.stock) s = std::max(s, 0);
+    for (auto& s : colony.gs.stock) s = std::max(s, 0);
 
-    if (gs.stock[rsFood] == 0) {
-        for (int32_t i = 0; i < gs.population; ++i) Colonists[i].lifespan = sub(Colonists[i].lifespan, kFamineLoss);
-        win_.memoAdd("В колонии ГОЛОД!");
+    if (colony.gs.stock[rsFood] == 0) {
+        for (int32_t i = 0; i < colony.gs.population; ++i) colony.colonists[i].lifespan = sub(colony.colonists[i].lifespan, kFamineLoss);
+        win_.memoAdd(texts().famine);
     }
 
-    const int32_t beforeBirths = gs.population;
+    const int32_t beforeBirths = colony.gs.population;
     const int32_t n = Rnd(women) - 1;
-    if (gs.population + n < kMaxColonists) AddNewborns(n);
+    if (colony.gs.population + n < kMaxColonists) AddNewborns(n);
 
-    const Resources& s = gs.stock;
+    const Resources& s = colony.gs.stock;
     int32_t score = s[rsFood] / 100;
-    score = add(score, mul(gs.population, 4));
-    score = sub(score, mul(gs.homeless, 15));
+    score = add(score, mul(colony.gs.population, 4));
+    score = sub(score, mul(colony.gs.homeless, 15));
     score = add(score, s[rsDerevo] / 50);
     score = add(score, s[rsKamen] / 50);
     score = add(score, s[rsSchkura] / 30);
-    gs.score = add(score, s[rsJelezo] / 15);
+    colony.gs.score = add(score, s[rsJelezo] / 15);
 
-    const int32_t granaries = mul(gs.nZakroma, kGranaryKeeps);
-    if (granaries < gs.stock[rsFood]) gs.stock[rsFood] = granaries;
+    const int32_t granaries = mul(colony.gs.nZakroma, kGranaryKeeps);
+    if (granaries < colony.gs.stock[rsFood]) colony.gs.stock[rsFood] = granaries;
 
     // The year's last count: nobody's work or trade has changed since the trades were handed out but the newborns'.
-    for (int32_t i = beforeBirths; i < gs.population; ++i) counted.count(Colonists[i]);
-    counted.store(gs);
+    for (int32_t i = beforeBirths; i < colony.gs.population; ++i) counted.count(colony.colonists[i]);
+    counted.store(colony.gs);
     ComputeIncome();
     ShowCensus();
     ShowBuildingDialog();
     ShowStatus();
 
-    if (gs.population <= 0) {
-        win_.showMessage("Ваша колония ВЫМЕРЛА! :(");
-        MNewClick();
+    if (colony.gs.population <= 0) {
+        win_.showMessage(texts().diedOut);
+        newGame();
     }
 }
 
@@ -159,12 +159,12 @@ void Game::BHodClick() {
 // deaths run once at the end; each removal's refresh would only rewrite the emptied cell, which yields nothing.
 void Game::collapse() {
     bool removed = false, released = false;
-    for (int32_t i = 0; i < BuildingCount;) {
-        if (Buildings[i].age >= Buildings[i].lifetime) {
+    for (int32_t i = 0; i < colony.buildingCount;) {
+        if (colony.buildings[i].age >= colony.buildings[i].lifetime) {
             removed = true;
-            gs.curX = Buildings[i].x;
-            gs.curY = Buildings[i].y;
-            released |= removeBuilding();
+            colony.gs.curX = colony.buildings[i].x;
+            colony.gs.curY = colony.buildings[i].y;
+            released |= takeDown();
             i = 0;
         } else {
             ++i;
@@ -181,34 +181,34 @@ void Game::collapse() {
 // death shortens the lives still to be tested at once and the others' afterwards (the returned years); survivors
 // move down from the first death on.
 int32_t Game::ageAndBury() {
-    TColonist* const people = Colonists.data();
-    const int32_t count = gs.population;
+    TColonist* const people = colony.colonists.data();
+    const int32_t count = colony.gs.population;
     int32_t largest = 0, smallest = 10000;
     for (int32_t p = 0; p < count; ++p) {  // no branches: this loop runs at the speed of a plain pass
         people[p].age = add(people[p].age, 1);
         largest = std::max(largest, people[p].lifespan);
         smallest = std::min(smallest, people[p].lifespan);
     }
-    gs.averageLife = std::max(0, add(largest, smallest) / 2);
+    colony.gs.averageLife = std::max(0, add(largest, smallest) / 2);
 
     int32_t p = 0;
     while (p < count && people[p].age < people[p].lifespan) ++p;
     if (p == count) return 0;
 
-    const KindIndex index(Buildings, BuildingCount);
+    const KindIndex index(colony.buildings, colony.buildingCount);
     Losses losses;
     int32_t mastersBeforeCemetery = 0, cemetery = -1, kept = p, died = 0;
     while (p < count) {  // people[p] is due
         const bool movedCurrentCell = loseWork(people[p], index, losses);
-        gs.died = add(gs.died, 1);
+        colony.gs.died = add(colony.gs.died, 1);
         // the first death's refresh rewrites the income on the current cell; later ones change nothing there
         if (died++ == 0 && !movedCurrentCell) recomputeBuildingOnCurrentCell();
         bool deathsOver = false;
-        if (!cemeteryBuilt) {
-            cemeteryBuilt = true;
+        if (!colony.cemeteryBuilt) {
+            colony.cemeteryBuilt = true;
             mastersBeforeCemetery = losses.mastersLost;
             if (placeOnRandomCell(turnTemplate(ckMogila, 10000), emptyGround() > 0))
-                cemetery = BuildingCount - 1;
+                cemetery = colony.buildingCount - 1;
             else
                 deathsOver = true;  // no ground for the dead: the others are tested next year
         }
@@ -222,16 +222,16 @@ int32_t Game::ageAndBury() {
         kept += next - p;
         p = next;
     }
-    gs.population = kept;
+    colony.gs.population = kept;
 
-    for (int32_t b = 0; b < BuildingCount; ++b)
-        if (losses.lostWorker[static_cast<size_t>(b)]) recomputeIncomeOf(Buildings[b]);
+    for (int32_t b = 0; b < colony.buildingCount; ++b)
+        if (losses.lostWorker[static_cast<size_t>(b)]) recomputeIncomeOf(colony.buildings[b]);
     // the cemetery, put up during the pass, loses only the masters who died after it
-    const int32_t standing = cemetery >= 0 ? cemetery : BuildingCount;
-    for (int32_t b = 0; b < standing; ++b) Buildings[b].lifetime = sub(Buildings[b].lifetime, losses.mastersLost);
+    const int32_t standing = cemetery >= 0 ? cemetery : colony.buildingCount;
+    for (int32_t b = 0; b < standing; ++b) colony.buildings[b].lifetime = sub(colony.buildings[b].lifetime, losses.mastersLost);
     if (cemetery >= 0)
-        Buildings[cemetery].lifetime =
-            sub(Buildings[cemetery].lifetime, sub(losses.mastersLost, mastersBeforeCemetery));
+        colony.buildings[cemetery].lifetime =
+            sub(colony.buildings[cemetery].lifetime, sub(losses.mastersLost, mastersBeforeCemetery));
     return losses.lostYears;
 }
 
@@ -239,8 +239,8 @@ int32_t Game::ageAndBury() {
 // counts the trades, the workforce and the women who can give birth. Returns the women; `newlyIdle` are those who
 // became idle adults by their new trade.
 int32_t Game::newTradesAndCount(int32_t lostYears, Workforce& counted, int32_t& newlyIdle) {
-    TColonist* const people = Colonists.data();
-    const int32_t count = gs.population;
+    TColonist* const people = colony.colonists.data();
+    const int32_t count = colony.gs.population;
     if (lostYears != 0)
         for (int32_t i = 0; i < count; ++i) people[i].lifespan = add(people[i].lifespan, lostYears);
     newlyIdle = 0;
@@ -251,16 +251,16 @@ int32_t Game::newTradesAndCount(int32_t lostYears, Workforce& counted, int32_t& 
         if (c.age == 16 && c.profession != prBomj) [[unlikely]] {
             newlyIdle += c.working == 0 && c.profession <= prBomj;
             c.profession = Rnd(4) + prPahar;
-            win_.memoAdd(std::string("У нас новый: ") + std::string(ProfessionNames[c.profession]));
+            win_.memoAdd(std::string(texts().newTrade) + std::string(texts().professionNames[c.profession]));
         }
         const auto code = static_cast<uint32_t>(c.profession);
         ++byCode[code < kProfessions ? code : kProfessions];
         counted.count(c);
         women += (c.male == 0) & (c.age > 18) & (c.working == 0);
     }
-    gs.children = byCode[prRebenok];
-    gs.homeless = byCode[prBomj];
-    std::copy(byCode.begin() + prPahar, byCode.begin() + prRybak + 1, gs.nByProfession.begin());
+    colony.gs.children = byCode[prRebenok];
+    colony.gs.homeless = byCode[prBomj];
+    std::copy(byCode.begin() + prPahar, byCode.begin() + prRybak + 1, colony.gs.nByProfession.begin());
     return women;
 }
 
@@ -271,7 +271,7 @@ bool Game::loseWork(const TColonist& c, const KindIndex& index, Losses& losses) 
     int32_t last = -1;
     auto takeOneFromEvery = [&](int32_t kind) {
         index.forEach(kind, [&](int32_t b) {
-            TBuilding& bd = Buildings[static_cast<size_t>(b)];
+            TBuilding& bd = colony.buildings[static_cast<size_t>(b)];
             if (bd.workers <= 0) return;
             --bd.workers;
             last = b;
@@ -287,31 +287,32 @@ bool Game::loseWork(const TColonist& c, const KindIndex& index, Losses& losses) 
         takeOneFromEvery(ckMasterskay);
         return false;
     }
-    const int32_t kind = workplaceKind(c.profession);
+    const int32_t kind = workplaceOfTrade(c.profession);
     if (kind < 0) return false;
     index.forEach(kind, [&](int32_t b) {
-        if (Buildings[static_cast<size_t>(b)].workers > 0) losses.lostWorker.set(static_cast<size_t>(b));
+        if (colony.buildings[static_cast<size_t>(b)].workers > 0) losses.lostWorker.set(static_cast<size_t>(b));
     });
     takeOneFromEvery(kind);
     if (last < 0) return false;
-    gs.curX = Buildings[static_cast<size_t>(last)].x;
-    gs.curY = Buildings[static_cast<size_t>(last)].y;
+    colony.gs.curX = colony.buildings[static_cast<size_t>(last)].x;
+    colony.gs.curY = colony.buildings[static_cast<size_t>(last)].y;
     return true;
 }
 
 void Game::KillColonist(int32_t i) {
-    const TColonist c = Colonists[static_cast<size_t>(i)];
+    const TColonist c = colony.colonists[static_cast<size_t>(i)];
     Losses losses;
-    loseWork(c, KindIndex(Buildings, BuildingCount), losses);
-    for (int32_t b = 0; b < BuildingCount; ++b)
-        if (losses.lostWorker[static_cast<size_t>(b)]) recomputeIncomeOf(Buildings[b]);
+    loseWork(c, KindIndex(colony.buildings, colony.buildingCount), losses);
+    for (int32_t b = 0; b < colony.buildingCount; ++b)
+        if (losses.lostWorker[static_cast<size_t>(b)]) recomputeIncomeOf(colony.buildings[b]);
     if (losses.lostYears != 0)
-        for (int32_t j = 0; j < gs.population; ++j)
-            Colonists[j].lifespan = add(Colonists[j].lifespan, losses.lostYears);
-    for (int32_t b = 0; b < BuildingCount; ++b)
-        Buildings[b].lifetime = sub(Buildings[b].lifetime, losses.mastersLost);
-    std::copy(Colonists.begin() + i + 1, Colonists.begin() + gs.population, Colonists.begin() + i);
-    --gs.population;
+        for (int32_t j = 0; j < colony.gs.population; ++j)
+            colony.colonists[j].lifespan = add(colony.colonists[j].lifespan, losses.lostYears);
+    for (int32_t b = 0; b < colony.buildingCount; ++b)
+        colony.buildings[b].lifetime = sub(colony.buildings[b].lifetime, losses.mastersLost);
+    std::copy(colony.colonists.begin() + i + 1, colony.colonists.begin() + colony.gs.population,
+              colony.colonists.begin() + i);
+    --colony.gs.population;
     CountWorkforce();
     CountProfessions();
     ShowBuildingDialog();
@@ -320,21 +321,21 @@ void Game::KillColonist(int32_t i) {
 
 void Game::AddNewborns(int32_t n) {
     int32_t places = 0;
-    for (int32_t b = 0; b < BuildingCount; ++b) places = add(places, Buildings[b].places);
-    int32_t housed = add(gs.workers, gs.idle);
+    for (int32_t b = 0; b < colony.buildingCount; ++b) places = add(places, colony.buildings[b].places);
+    int32_t housed = add(colony.gs.workers, colony.gs.idle);
     int32_t ground = n > 0 ? emptyGround() : 0;
     for (int32_t k = 0; k < n; ++k) {
         AddColonist();
         housed = add(housed, 1);
         if (housed > places) {
-            Colonists[static_cast<size_t>(gs.population - 1)].profession = prBomj;
-            if (placeOnRandomCell(turnTemplate(ckLachuga, gs.averageLife), ground > 0)) {
-                gs.nLachuga = add(gs.nLachuga, 1);
+            colony.colonists[static_cast<size_t>(colony.gs.population - 1)].profession = prBomj;
+            if (placeOnRandomCell(turnTemplate(ckLachuga, colony.gs.averageLife), ground > 0)) {
+                colony.gs.nLachuga = add(colony.gs.nLachuga, 1);
                 --ground;
             }
         }
     }
-    gs.born = std::max(n, 0);
+    colony.gs.born = std::max(n, 0);
 }
 
 }  // namespace zarvel

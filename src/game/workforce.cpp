@@ -14,68 +14,54 @@ std::string num(int32_t v) { return std::to_string(v); }
 // The ten filter labels, flag k for label k; the first nine also show the counts of the trades.
 constexpr std::array<std::string_view, 10> kFilterLabels = {"LPahar",  "LLesorub", "LKamnetes", "LOhotnik", "LMaster",
                                                              "LVrach",  "LSchahter", "LRaboch",  "LPybak",   "LVce"};
-constexpr std::array<std::string_view, kTrades> kTradeCounts = {"Пахарей ",  "Лесорубов ", "Камнетесов ",
-                                                                "Охотников ", "Мастеров ",  "Врачей ",
-                                                                "Шахтеров ",  "Рабочих ",   "Рыбаков "};
-// Button3..Button11 of the retraining panel, in trade order.
-constexpr std::array<std::string_view, kTrades> kTradeButtons = {"Button3", "Button4", "Button5", "Button6", "Button7",
-                                                                 "Button8", "Button9", "Button10", "Button11"};
 constexpr std::array<std::string_view, kResources> kIncomeLabels = {"infoFood", "infoDerevo", "infoKamen",
                                                                     "infoSchkura", "infoJelezo"};
-constexpr std::array<std::string_view, kResources> kIncomeTexts = {" Еды   ", " Древесины   ", " Камней   ",
-                                                                   " Шкур   ", " Железа   "};
 constexpr Resources kRetrainPrice = {500, 20, 10, 5, 1};
 constexpr std::array<std::string_view, 3> kGameMenu = {"MNew", "MOpen", "MSave"};
-
-template <size_t N>
-int indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
-    for (size_t i = 0; i < N; ++i)
-        if (names[i] == name) return static_cast<int>(i);
-    return -1;
-}
 
 }  // namespace
 
 // ---- the building dialog ----
 
-TBuilding& Game::shownBuilding() { return Buildings[static_cast<size_t>(curCell().building)]; }
+TBuilding& Game::shownBuilding() { return colony.buildings[static_cast<size_t>(curCell().building)]; }
 
 void Game::addToLifetimes(int32_t years) {
-    for (int32_t i = 0; i < BuildingCount; ++i) Buildings[i].lifetime = add(Buildings[i].lifetime, years);
+    for (int32_t i = 0; i < colony.buildingCount; ++i) colony.buildings[i].lifetime = add(colony.buildings[i].lifetime, years);
 }
 
 void Game::addToLifespans(int32_t years) {
-    for (int32_t i = 0; i < gs.population; ++i) Colonists[i].lifespan = add(Colonists[i].lifespan, years);
+    for (int32_t i = 0; i < colony.gs.population; ++i) colony.colonists[i].lifespan = add(colony.colonists[i].lifespan, years);
 }
 
 void Game::ShowBuildingDialog() {
     const TBuilding& b = shownBuilding();
-    win_.setText("infoMest", "Мест для жилья: " + num(b.places));
-    win_.setText("infoSrok", "Прослужить: " + num(sub(b.lifetime, b.age)) + " лет");
-    win_.setText("infoMaxrab", "Максимальное кол.рабочих: " + num(b.maxWorkers));
+    const Texts& t = texts();
+    win_.setText("infoMest", std::string(t.dialogPlaces) + num(b.places));
+    win_.setText("infoSrok", std::string(t.dialogServes) + num(sub(b.lifetime, b.age)) + std::string(t.years));
+    win_.setText("infoMaxrab", std::string(t.dialogMaxWorkers) + num(b.maxWorkers));
     win_.setText("infoRab", num(b.workers));
     for (int r = 0; r < kResources; ++r)
-        win_.setText(kIncomeLabels[r], std::string(kIncomeTexts[r]) + num(b.income[r]));
+        win_.setText(kIncomeLabels[r], std::string(t.dialogIncome[r]) + num(b.income[r]));
 }
 
-void Game::BPlusClick() {
-    if (gs.idle < 1) {
-        win_.memoAdd("В нашей колонии больше нет людей, которых Вы моглибы послать на работу! :(");
+void Game::hire() {
+    if (colony.gs.idle < 1) {
+        win_.memoAdd(texts().nobodyIdle);
         return;
     }
     TBuilding& b = shownBuilding();
     // A file may hold more workers than places; such a building is as full as one at its limit.
     if (b.workers >= b.maxWorkers) {
-        win_.memoAdd("Здесь все рабочие места заняты!");
+        win_.memoAdd(texts().allPlacesTaken);
         return;
     }
-    const int32_t p = WorkplaceProfession(curCell().kind);
+    const int32_t p = tradeOfWorkplace(curCell().kind);
     if (p >= 0) {
         TColonist* hired = nullptr;
-        for (int32_t i = 0; i < gs.population && !hired; ++i)
-            if (Colonists[i].working == 0 && Colonists[i].profession == p) hired = &Colonists[i];
+        for (int32_t i = 0; i < colony.gs.population && !hired; ++i)
+            if (colony.colonists[i].working == 0 && colony.colonists[i].profession == p) hired = &colony.colonists[i];
         if (!hired) {
-            win_.memoAdd(noIdleMessage(p));
+            win_.memoAdd(texts().noIdleOfTrade[static_cast<size_t>(p - prPahar)]);
             return;
         }
         hired->working = 1;
@@ -88,18 +74,18 @@ void Game::BPlusClick() {
     ShowBuildingDialog();
 }
 
-void Game::BMinusClick() {
+void Game::fire() {
     TBuilding& b = shownBuilding();
     // Never below zero, even for a count an opened file left negative.
     if (b.workers <= 0) {
-        win_.memoAdd("Больше некого увольнять...");
+        win_.memoAdd(texts().nobodyToFire);
         return;
     }
-    const int32_t p = WorkplaceProfession(curCell().kind);
+    const int32_t p = tradeOfWorkplace(curCell().kind);
     if (p >= 0) {
-        for (int32_t i = 0; i < gs.population; ++i)
-            if (Colonists[i].working != 0 && Colonists[i].profession == p) {
-                Colonists[i].working = 0;
+        for (int32_t i = 0; i < colony.gs.population; ++i)
+            if (colony.colonists[i].working != 0 && colony.colonists[i].profession == p) {
+                colony.colonists[i].working = 0;
                 break;
             }
         --b.workers;
@@ -111,134 +97,135 @@ void Game::BMinusClick() {
     ShowBuildingDialog();
 }
 
-void Game::BOkClick() {
+void Game::closeDialog() {
     win_.setVisible("GB1", false);
-    dialogOpen = false;
+    if (session.panel == Panel::BuildingDialog) session.panel = Panel::None;
 }
 
 // ---- the census ----
 
 // Deaths compact the list under the census; the shown colonist is then the last living one.
 bool Game::clampCensusIndex() {
-    if (gs.population <= 0) {
-        gs.censusIndex = 0;
+    if (colony.gs.population <= 0) {
+        colony.gs.censusIndex = 0;
         return false;
     }
-    if (gs.censusIndex >= gs.population) gs.censusIndex = gs.population - 1;
-    if (gs.censusIndex < 0) gs.censusIndex = 0;
+    if (colony.gs.censusIndex >= colony.gs.population) colony.gs.censusIndex = colony.gs.population - 1;
+    if (colony.gs.censusIndex < 0) colony.gs.censusIndex = 0;
     return true;
 }
 
 bool Game::censusShows(int32_t i) const {
-    const int32_t p = Colonists[static_cast<size_t>(i)].profession;
-    return p >= prPahar && p <= prRybak && censusFilter[static_cast<size_t>(p - prPahar)];
+    const int32_t p = colony.colonists[static_cast<size_t>(i)].profession;
+    return p >= prPahar && p <= prRybak && session.censusFilter[static_cast<size_t>(p - prPahar)];
 }
 
-void Game::BPerepisClick() {
-    if (gs.population <= 0) return;
-    if (buildMode || fortifyMode || demolishMode || dialogOpen) {
+void Game::openCensus() {
+    if (colony.gs.population <= 0) return;
+    if (session.busy() && session.panel != Panel::Census) {
         win_.memoClear();
-        win_.memoAdd("Сейчас Вы не можете посмотреть перепись...");
+        win_.memoAdd(texts().censusNotNow);
         return;
     }
     ShowCensus();
     win_.setVisible("Panel7", true);
-    censusOpen = true;
+    session.panel = Panel::Census;
 }
 
 void Game::ShowCensus() {
     for (int t = 0; t < kTrades; ++t)
-        win_.setText(kFilterLabels[t], std::string(kTradeCounts[t]) + num(gs.nByProfession[t]));
+        win_.setText(kFilterLabels[t], std::string(texts().tradeCounts[t]) + num(colony.gs.nByProfession[t]));
     if (!clampCensusIndex()) return;  // nobody lives: the rest of the table is no colonist
-    const TColonist& c = Colonists[static_cast<size_t>(gs.censusIndex)];
-    win_.setText("LName", "Имя:  " + std::string(colonistName(c)));
-    win_.setText("LLet", "Возраст: " + num(c.age) + " лет");
-    win_.setText("LProf", "Профессия: " + std::string(ProfessionNames[static_cast<size_t>(c.profession)]));
-    win_.setText("LTrueRab", c.age < 16 ? "еще ребенок" : c.working > 0 ? "Трудится! :)" : "Нахлебник! :(");
-    win_.setText("STNum", num(gs.censusIndex + 1));
+    const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
+    const Texts& t = texts();
+    win_.setText("LName", std::string(t.name) + std::string(colonistName(c)));
+    win_.setText("LLet", std::string(t.age) + num(c.age) + std::string(t.years));
+    win_.setText("LProf", std::string(t.profession) + std::string(t.professionNames[static_cast<size_t>(c.profession)]));
+    win_.setText("LTrueRab", c.age < 16 ? t.stillChild : c.working > 0 ? t.working : t.idleAdult);
+    win_.setText("STNum", num(colony.gs.censusIndex + 1));
 }
 
-void Game::Button2Click() {
+void Game::nextColonist() {
     clampCensusIndex();
-    if (gs.censusIndex >= gs.population - 1) return;
-    if (censusFilter[kFilterAll]) {
-        ++gs.censusIndex;
+    if (colony.gs.censusIndex >= colony.gs.population - 1) return;
+    if (session.censusFilter[kFilterAll]) {
+        ++colony.gs.censusIndex;
     } else {
-        for (int32_t j = gs.censusIndex + 1; j < gs.population; ++j)
+        for (int32_t j = colony.gs.censusIndex + 1; j < colony.gs.population; ++j)
             if (censusShows(j)) {
-                gs.censusIndex = j;
+                colony.gs.censusIndex = j;
                 break;
             }
     }
     ShowCensus();
 }
 
-void Game::Button1Click() {
+void Game::previousColonist() {
     clampCensusIndex();
-    if (gs.censusIndex <= 0) return;
-    if (censusFilter[kFilterAll]) {
-        --gs.censusIndex;
+    if (colony.gs.censusIndex <= 0) return;
+    if (session.censusFilter[kFilterAll]) {
+        --colony.gs.censusIndex;
     } else {
-        for (int32_t j = gs.censusIndex - 1; j >= 0; --j)
+        for (int32_t j = colony.gs.censusIndex - 1; j >= 0; --j)
             if (censusShows(j)) {
-                gs.censusIndex = j;
+                colony.gs.censusIndex = j;
                 break;
             }
     }
     ShowCensus();
 }
 
-void Game::LPaharClick(std::string_view sender) {
-    const int flag = indexOf(kFilterLabels, sender);
-    if (flag < 0) return;
+void Game::filterCensus(int32_t flag) {
+    if (flag < 0 || flag > kFilterAll) return;
     for (int k = 0; k < 10; ++k) {
-        censusFilter[k] = k == flag;
+        session.censusFilter[k] = k == flag;
         win_.setBackground(kFilterLabels[k], k == flag ? Colour::Silver : Colour::Olive);
     }
 }
 
-void Game::BitBtn1Click() {
+void Game::closeCensus() {
     win_.setVisible("Panel7", false);
-    censusOpen = false;
+    if (session.panel == Panel::Census) session.panel = Panel::None;
 }
 
 // ---- retraining and dismissal ----
 
-void Game::BPereuchitClick() {
+void Game::retrain() {
     if (!clampCensusIndex()) return;
-    const TColonist& c = Colonists[static_cast<size_t>(gs.censusIndex)];
+    const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     for (int r = 0; r < kResources; ++r)
-        if (gs.stock[r] < kRetrainPrice[r]) {
-            win_.memoAdd("Недостаточно ресурсов!");
+        if (colony.gs.stock[r] < kRetrainPrice[r]) {
+            win_.memoAdd(texts().retrainNotEnough);
             return;
         }
-    if (gs.nSchkola < 1) {
-        win_.memoAdd("У нас нет школы, чтобы колонист мог переучиться! :(");
+    if (colony.gs.nSchkola < 1) {
+        win_.memoAdd(texts().noSchool);
         return;
     }
     if (c.working != 0) {
-        win_.memoAdd("Этот человек сейчас не может переучиться, он работает!");
+        win_.memoAdd(texts().retrainWorking);
         return;
     }
     if (c.profession == prBomj) {
-        win_.memoAdd("Это же БОМЖ! Как его чему-то научишь?!");
+        win_.memoAdd(texts().retrainHomeless);
         return;
     }
     if (c.profession == prRebenok) {
-        win_.memoAdd("Нельзя учить ребенка! Он еще мал...");
+        win_.memoAdd(texts().retrainChild);
         return;
     }
+    session.choosingTrade = true;
     win_.setVisible("Panel9", true);
     win_.setEnabled("Panel7", false);
     for (auto item : kGameMenu) win_.setEnabled(item, false);
-    for (int r = 0; r < kResources; ++r) gs.stock[r] = sub(gs.stock[r], kRetrainPrice[r]);
+    for (int r = 0; r < kResources; ++r) colony.gs.stock[r] = sub(colony.gs.stock[r], kRetrainPrice[r]);
     ShowStatus();
 }
 
-void Game::Button3Click(std::string_view sender) {
-    const int trade = indexOf(kTradeButtons, sender);
-    if (trade < 0) return;
-    if (clampCensusIndex()) Colonists[static_cast<size_t>(gs.censusIndex)].profession = prPahar + trade;
+void Game::chooseTrade(int32_t trade) {
+    if (trade < 0 || trade >= kTrades) return;
+    if (clampCensusIndex()) colony.colonists[static_cast<size_t>(colony.gs.censusIndex)].profession = prPahar + trade;
+    session.choosingTrade = false;
     win_.setVisible("Panel9", false);
     win_.setEnabled("Panel7", true);
     for (auto item : kGameMenu) win_.setEnabled(item, true);
@@ -250,9 +237,9 @@ void Game::Button3Click(std::string_view sender) {
     ShowCensus();
 }
 
-void Game::BUvolitClick() {
+void Game::dismiss() {
     if (!clampCensusIndex()) return;
-    TColonist& c = Colonists[static_cast<size_t>(gs.censusIndex)];
+    TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     if (c.working == 0) return;
     if (c.profession == prVrach) {
         addToLifespans(-1);
@@ -260,7 +247,7 @@ void Game::BUvolitClick() {
     } else if (c.profession == prMaster) {
         addToLifetimes(-1);
         takeWorkerFromEach(ckMasterskay, false);
-    } else if (const int32_t kind = workplaceKind(c.profession); kind >= 0) {
+    } else if (const int32_t kind = workplaceOfTrade(c.profession); kind >= 0) {
         takeWorkerFromEach(kind, true);
     }
     c.working = 0;
@@ -273,13 +260,13 @@ void Game::BUvolitClick() {
 
 // The colonist's workplace is not recorded, so every building of his kind gives up one worker.
 void Game::takeWorkerFromEach(int32_t kind, bool recomputeIncome) {
-    for (int32_t i = 0; i < BuildingCount; ++i) {
-        TBuilding& b = Buildings[i];
+    for (int32_t i = 0; i < colony.buildingCount; ++i) {
+        TBuilding& b = colony.buildings[i];
         if (b.kind != kind || b.workers <= 0) continue;
         --b.workers;
         if (!recomputeIncome) continue;
-        gs.curX = b.x;
-        gs.curY = b.y;
+        colony.gs.curX = b.x;
+        colony.gs.curY = b.y;
         ComputeIncome();
     }
 }

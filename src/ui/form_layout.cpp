@@ -13,7 +13,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "help_text.h"
+#include "controls.h"
+#include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
 #include "zarvel_form.h"
@@ -32,25 +33,26 @@ constexpr std::array<const char*, kCellKinds> kCellPictureNames = {
     "imBolnica",   "imSchahta",     "imRabpos",    "imRybackay",   "imGorcentr",
 };
 
+// The right column: each kind's button over its counter.
 struct ButtonRow {
-    const char* button;
     const char* counter;
     TCellKind kind;
 };
 constexpr std::array<ButtonRow, 12> kBuildingButtons = {{
-    {"imHoom", "LHoom", ckHoom},
-    {"imPol", "LPole", ckPol},
-    {"imZakroma", "LZakroma", ckZakroma},
-    {"imLesopilka", "LLesopilka", ckLesopilka},
-    {"imKamenolomny", "LKamenolomny", ckKamenolomny},
-    {"imStorojka", "LStorojka", ckStorojka},
-    {"imMasterskay", "LMasterskay", ckMasterskay},
-    {"imSchkola", "LSchkola", ckSchkola},
-    {"imBolnica", "LBolnica", ckBolnica},
-    {"imSchahta", "LSchahta", ckSchahta},
-    {"imRabpos", "LRabpos", ckRabpos},
-    {"imRybackay", "LRybackay", ckRybackay},
+    {"LHoom", ckHoom},
+    {"LPole", ckPol},
+    {"LZakroma", ckZakroma},
+    {"LLesopilka", ckLesopilka},
+    {"LKamenolomny", ckKamenolomny},
+    {"LStorojka", ckStorojka},
+    {"LMasterskay", ckMasterskay},
+    {"LSchkola", ckSchkola},
+    {"LBolnica", ckBolnica},
+    {"LSchahta", ckSchahta},
+    {"LRabpos", ckRabpos},
+    {"LRybackay", ckRybackay},
 }};
+constexpr const char* buildButton(TCellKind kind) { return controlFor({Act::SelectKind, kind}); }
 
 struct ResourceRow {
     const char* icon;
@@ -66,42 +68,7 @@ constexpr std::array<ResourceRow, 5> kResources = {{
     {"imJelezo", 648, "LJelezo", 680, 97},
 }};
 
-constexpr std::array<const char*, 10> kCensusLabels = {"LPahar",   "LLesorub", "LKamnetes", "LOhotnik", "LMaster",
-                                                      "LVrach",   "LSchahter", "LRaboch",  "LPybak",   "LVce"};
-
-struct TradeButton {
-    const char* name;
-    const char* caption;
-    int left, top;
-};
-constexpr std::array<TradeButton, 9> kTradeButtons = {{
-    {"Button3", "Пахарь", 32, 40},
-    {"Button4", "Лесоруб", 128, 40},
-    {"Button5", "Камнетес", 224, 40},
-    {"Button6", "Охотник", 32, 72},
-    {"Button7", "Мастер", 128, 72},
-    {"Button8", "Врач", 224, 72},
-    {"Button9", "Шахтер", 32, 104},
-    {"Button10", "Рабочий", 128, 104},
-    {"Button11", "Рыбак", 224, 104},
-}};
-
-// Who hears the mouse moving over which control.
-constexpr std::array<const char*, 59> kMainHovers = {
-    "imHoom",   "imPol",     "imZakroma", "imLesopilka", "imKamenolomny", "imStorojka", "imMasterskay",
-    "imSchkola", "imBolnica", "imSchahta", "imRabpos",   "imRybackay",    "imGorcentr", "LSchet",
-    "imPusto",  "imUkrepit", "imFood",    "LFood",       "imDerevo",      "LDerevo",    "imKamen",
-    "LKamen",   "imSchkura", "LSchkura",  "imJelezo",    "LJelezo",       "imSol",      "imSol_2",
-    "LGod",     "LChel",     "LRab",      "LSvob",       "LKinder",       "LBomj",      "LRodilos",
-    "LKill",    "LLife",     "Panel1",    "PImage",      "LText",         "Panel3",     "Panel4",
-    "Panel2",   "PGlavnay",  "BHod",      "GroupBox1",   "MText",         "LHoom",      "LPole",
-    "LZakroma", "LLesopilka", "LKamenolomny", "LStorojka", "LMasterskay", "LSchkola",  "LBolnica",
-    "LSchahta", "LRabpos",   "LRybackay",
-};
-constexpr std::array<const char*, 16> kDialogHovers = {
-    "BMinus", "BPlus",   "BOk",         "GB1",       "infoSrok",   "infoMest",    "infoMaxrab", "StaticText1",
-    "Panel5", "infoRab", "StaticText2", "infoFood",  "infoDerevo", "infoKamen",   "infoSchkura", "infoJelezo",
-};
+QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPixmap picturePixmap(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name)); }
 
@@ -261,15 +228,15 @@ void TFZarvel::buildLeft(QWidget* parent) {
 
     QFrame* p4 = panel(parent, "Panel4", {8, 239, 225, 82}, clTeal);
     edges(p4, kSunkenColumn);
-    picture(p4, "imGorcentr", {16, 8, 30, 30}, cellPixmaps_[ckGorcentr]);
-    picture(p4, "imUkrepit", {66, 8, 30, 30}, picturePixmap(QStringLiteral("imUkrepit")));
-    picture(p4, "imPusto", {125, 8, 30, 30}, cellPixmaps_[ckPusto]);
-    picture(p4, "imOtmena", {176, 8, 30, 30}, picturePixmap(QStringLiteral("imOtmena")));
-    button(p4, "BPerepis", {64, 48, 89, 25}, QStringLiteral("Перепись"), 0, false, "glyph_camera");
+    picture(p4, buildButton(ckGorcentr), {16, 8, 30, 30}, cellPixmaps_[ckGorcentr]);
+    picture(p4, controlFor(Act::ArmFortify), {66, 8, 30, 30}, picturePixmap(QStringLiteral("imUkrepit")));
+    picture(p4, controlFor(Act::ArmDemolish), {125, 8, 30, 30}, cellPixmaps_[ckPusto]);
+    picture(p4, controlFor(Act::Cancel), {176, 8, 30, 30}, picturePixmap(QStringLiteral("imOtmena")));
+    button(p4, controlFor(Act::OpenCensus), {64, 48, 89, 25}, qstr(texts().censusButton), 0, false, "glyph_camera");
 
     staticText(parent, "LSchet", {8, 328, 225, 20}, clBlack, clRed, 13, true);
 
-    auto* box = add(new QGroupBox(QStringLiteral("Информационное окно:"), parent), "GroupBox1");
+    auto* box = add(new QGroupBox(qstr(texts().memoCaption), parent), "GroupBox1");
     box->setGeometry(8, 352, 228, 165);
     box->setFlat(true);
     box->setFont(uiFont(11, true));
@@ -283,13 +250,13 @@ void TFZarvel::buildLeft(QWidget* parent) {
     centred.setAlignment(Qt::AlignHCenter);
     memo_->document()->setDefaultTextOption(centred);
 
-    QPushButton* turn = button(parent, "BHod", {58, 521, 121, 25}, QStringLiteral("=ХОД="), 13, true, "glyph_hourglass");
+    QPushButton* turn = button(parent, controlFor(Act::EndYear), {58, 521, 121, 25}, qstr(texts().endYearButton), 13, true, "glyph_hourglass");
     turn->setEnabled(false);
 }
 
 void TFZarvel::buildMap(QWidget* parent) {
     QFrame* image = panel(parent, "PImage", {240, 40, 468, 505}, clTeal);
-    map_ = add(new MapView(image), "imPole");
+    map_ = add(new MapView(image), controlFor(Act::ChooseCell));
     map_->move(1, 1);
     label(image, "LText", {1, 471, 464, 16}, clWhite, 11);
     label(image, "LText2", {4, 487, 464, 16}, clWhite, 11);
@@ -318,19 +285,19 @@ void TFZarvel::buildDialog(QWidget* parent) {
     QFrame* p5 = panel(gb, "Panel5", {2, 72, 325, 73}, clOlive);
     edges(p5, kDialogPart);
     p5->setFont(uiFont(11, true));
-    bordered(p5, "StaticText1", {5, 5, 311, 18}, QStringLiteral("Количество работающих:"));
-    button(p5, "BMinus", {32, 34, 75, 19}, QStringLiteral("<<<<<<"));
+    bordered(p5, "StaticText1", {5, 5, 311, 18}, qstr(texts().workingCaption));
+    button(p5, controlFor(Act::Fire), {32, 34, 75, 19}, QStringLiteral("<<<<<<"));
     staticText(p5, "infoRab", {126, 32, 73, 24}, clBlack, clBlue, 16, true);
-    button(p5, "BPlus", {216, 34, 75, 19}, QStringLiteral(">>>>>>"));
+    button(p5, controlFor(Act::Hire), {216, 34, 75, 19}, QStringLiteral(">>>>>>"));
 
     QFrame* p6 = panel(gb, "Panel6", {2, 145, 325, 96}, clOlive);
     edges(p6, kDialogPart);
     p6->setFont(uiFont(11, true));
-    bordered(p6, "StaticText2", {5, 5, 311, 18}, QStringLiteral("Доход:"));
+    bordered(p6, "StaticText2", {5, 5, 311, 18}, qstr(texts().incomeCaption));
     const char* incomes[] = {"infoFood", "infoDerevo", "infoKamen", "infoSchkura", "infoJelezo"};
     for (int k = 0; k < 5; ++k) label(p6, incomes[k], {5, 23 + 13 * k, 311, 13}, clBlack, 11, true);
 
-    button(gb, "BOk", {128, 248, 75, 25}, QStringLiteral(" Ok"), 0, false, "glyph_sun");
+    button(gb, controlFor(Act::CloseDialog), {128, 248, 75, 25}, QStringLiteral(" Ok"), 0, false, "glyph_sun");
 }
 
 void TFZarvel::buildCensus(QWidget* parent) {
@@ -341,14 +308,14 @@ void TFZarvel::buildCensus(QWidget* parent) {
     QFrame* p8 = panel(p7, "Panel8", {8, 8, 97, 142}, clOlive);
     edges(p8, {Bevel::Raised, Bevel::None, 1, 0, true});
     for (int k = 0; k < 10; ++k) {
-        auto* l = add(new ClickLabel(p8), kCensusLabels[static_cast<size_t>(k)]);
+        auto* l = add(new ClickLabel(p8), controlFor({Act::FilterCensus, k}));
         l->setGeometry(1, k < 9 ? 1 + 13 * k : 118, 91, 13);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | lineAlignment(l));
         l->setContentsMargins(2, 0, 0, 0);  // clear of the panel's border line
         fillBack(l, k < 9 ? clOlive : clSilver);
+        if (k == kFilterAll) l->setText(qstr(texts().showEveryone));
     }
-    qobject_cast<QLabel*>(controls_.value(QStringLiteral("LVce")))->setText(QStringLiteral("Показывать всех"));
 
     QLabel* name = staticText(p7, "LName", {105, 8, 228, 20}, clBlack, clWhite, 13, true);
     name->setFont(uiFont(13, true, true));
@@ -356,14 +323,14 @@ void TFZarvel::buildCensus(QWidget* parent) {
     label(p7, "LProf", {105, 43, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
     label(p7, "LTrueRab", {105, 58, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
 
-    button(p7, "BPereuchit", {128, 80, 177, 20}, QStringLiteral("Переучить (500-20-10-5-1)"), 11)
-        ->setToolTip(QStringLiteral("переучить"));
-    button(p7, "Button1", {112, 104, 75, 19}, QStringLiteral("<<<<<<"))->setToolTip(QStringLiteral("предыдущий"));
+    button(p7, controlFor(Act::Retrain), {128, 80, 177, 20}, qstr(texts().retrainButton), 11)
+        ->setToolTip(qstr(texts().retrainTip));
+    button(p7, controlFor(Act::PreviousColonist), {112, 104, 75, 19}, QStringLiteral("<<<<<<"))->setToolTip(qstr(texts().previousTip));
     staticText(p7, "STNum", {192, 104, 49, 20}, clBlack, clWhite, 13, true);
-    button(p7, "Button2", {248, 104, 75, 19}, QStringLiteral(">>>>>>"))->setToolTip(QStringLiteral("следующий"));
-    button(p7, "BUvolit", {128, 127, 75, 20}, QStringLiteral("Уволить"))->setToolTip(QStringLiteral("убрать с работ"));
-    button(p7, "BitBtn1", {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun")
-        ->setToolTip(QStringLiteral("закрыть окно"));
+    button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"))->setToolTip(qstr(texts().nextTip));
+    button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, qstr(texts().dismissButton))->setToolTip(qstr(texts().dismissTip));
+    button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun")
+        ->setToolTip(qstr(texts().closeTip));
 }
 
 void TFZarvel::buildRetraining(QWidget* parent) {
@@ -371,9 +338,10 @@ void TFZarvel::buildRetraining(QWidget* parent) {
     edges(p9, kPopup);
     p9->hide();
     staticText(p9, "StaticText3", {8, 8, 317, 20}, clBlack, clBlue, 13, true,
-               QStringLiteral("Выберите профессию колонисту:"));
-    for (const TradeButton& t : kTradeButtons)
-        button(p9, t.name, {t.left, t.top, 75, 25}, QString::fromUtf8(t.caption));
+               qstr(texts().chooseTrade));
+    for (int32_t t = 0; t < kTrades; ++t)
+        button(p9, controlFor({Act::ChooseTrade, t}), {32 + 96 * (t % 3), 40 + 32 * (t / 3), 75, 25},
+               qstr(texts().professionNames[static_cast<size_t>(prPahar + t)]));
 }
 
 void TFZarvel::buildRight(QWidget* parent) {
@@ -381,7 +349,7 @@ void TFZarvel::buildRight(QWidget* parent) {
     edges(p2, kSunkenColumn);
     for (int k = 0; k < 12; ++k) {
         const ButtonRow& row = kBuildingButtons[static_cast<size_t>(k)];
-        picture(p2, row.button, {8, 16 + 40 * k, 30, 30}, cellPixmaps_[row.kind]);
+        picture(p2, buildButton(row.kind), {8, 16 + 40 * k, 30, 30}, cellPixmaps_[row.kind]);
         label(p2, row.counter, {40, 24 + 40 * k, 28, 16}, clWhite, 13, true, Qt::AlignHCenter);
     }
 }
@@ -405,8 +373,8 @@ void TFZarvel::buildHelp(QWidget* parent) {
     auto* memo = add(new QPlainTextEdit(help), "Memo1");
     memo->setGeometry(15, 15, 357, 346);
     setupMemo(memo, clSilver, 11);
-    memo->setPlainText(QString::fromUtf8(kHelpText));
-    button(help, "BitBtn2", {135, 369, 117, 20}, QStringLiteral("Понятно!"), 13, true);
+    memo->setPlainText(qstr(texts().help));
+    button(help, controlFor(Act::CloseHelp), {135, 369, 117, 20}, qstr(texts().understood), 13, true);
     help->raise();
 }
 
@@ -415,70 +383,47 @@ void TFZarvel::buildMenu() {
     bar->setObjectName(QStringLiteral("MMenu1"));
     bar->setNativeMenuBar(false);
     bar->setFont(uiFont(12));
-    QMenu* game = add(bar->addMenu(QStringLiteral("Игра")), "N1");
+    QMenu* game = add(bar->addMenu(qstr(texts().gameMenu)), "N1");
     controls_.insert(QStringLiteral("N1"), game->menuAction());
     game->menuAction()->setObjectName(QStringLiteral("N1"));
     game->setFont(uiFont(12));
 
     struct Item {
         const char* name;
-        const char* caption;
+        std::string_view caption;
         QKeySequence keys;
     };
     const Item items[] = {
-        {"MNew", "Новая", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {"MOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"MSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {controlFor(Act::NewGame), texts().newGame, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {controlFor(Act::Open), texts().openGame, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {controlFor(Act::Save), texts().saveGame, QKeySequence(Qt::CTRL | Qt::Key_S)},
     };
-    for (const Item& i : items) add(game->addAction(QString::fromUtf8(i.caption)), i.name)->setShortcut(i.keys);
+    for (const Item& i : items) add(game->addAction(qstr(i.caption)), i.name)->setShortcut(i.keys);
     add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
-    add(game->addAction(QStringLiteral("Выход")), "MExit")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    add(bar->addAction(QStringLiteral("Помощь")), "NHelp")->setShortcut(QKeySequence(Qt::Key_F1));
+    add(game->addAction(qstr(texts().exit)), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    add(bar->addAction(qstr(texts().helpMenu)), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
-void TFZarvel::onClick(const char* name, std::function<void()> handler) {
-    QObject* o = controls_.value(QString::fromLatin1(name));
+// A control the table names but the form lacks is a misspelling: the window refuses to start.
+void TFZarvel::onClick(const Control& control) {
+    QObject* o = controls_.value(QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
+    auto handler = [this, &control] {
+        if (control.command == Command::Exit) close();
+        else if (control.pointing == Pointing::Map) clickMap(map_->clickPos());
+        else if (control.click) play(*control.click);
+    };
     if (auto* p = qobject_cast<PictureBox*>(o)) connect(p, &PictureBox::clicked, this, handler);
     else if (auto* b = qobject_cast<QPushButton*>(o)) connect(b, &QPushButton::clicked, this, handler);
     else if (auto* l = qobject_cast<ClickLabel*>(o)) connect(l, &ClickLabel::clicked, this, handler);
     else if (auto* a = qobject_cast<QAction*>(o)) connect(a, &QAction::triggered, this, handler);
-    else qWarning("no clickable control %s", name);
+    else qFatal("no clickable control %s", control.name.data());
 }
 
 void TFZarvel::bindEvents() {
-    for (const ButtonRow& row : kBuildingButtons) onClick(row.button, [this, row] { imHoomClick(QString::fromLatin1(row.button)); });
-    onClick("imGorcentr", [this] { imHoomClick(QStringLiteral("imGorcentr")); });
-    onClick("imPole", [this] { imPoleClick(map_->clickPos()); });
-    onClick("imUkrepit", [this] { imUkrepitClick(); });
-    onClick("imPusto", [this] { imPustoClick(); });
-    onClick("imOtmena", [this] { imOtmenaClick(); });
-    onClick("BPerepis", [this] { BPerepisClick(); });
-    onClick("BHod", [this] { BHodClick(); });
-    onClick("BPlus", [this] { BPlusClick(); });
-    onClick("BMinus", [this] { BMinusClick(); });
-    onClick("BOk", [this] { BOkClick(); });
-    onClick("Button1", [this] { Button1Click(); });
-    onClick("Button2", [this] { Button2Click(); });
-    for (const char* l : kCensusLabels) onClick(l, [this, l] { LPaharClick(QString::fromLatin1(l)); });
-    onClick("BitBtn1", [this] { BitBtn1Click(); });
-    onClick("BPereuchit", [this] { BPereuchitClick(); });
-    for (const TradeButton& t : kTradeButtons) onClick(t.name, [this, t] { Button3Click(QString::fromLatin1(t.name)); });
-    onClick("BUvolit", [this] { BUvolitClick(); });
-    onClick("BitBtn2", [this] { BitBtn2Click(); });
-    onClick("MNew", [this] { MNewClick(); });
-    onClick("MOpen", [this] { MOpenClick(); });
-    onClick("MSave", [this] { MSaveClick(); });
-    onClick("MExit", [this] { MExitClick(); });
-    onClick("NHelp", [this] { NHelpClick(); });
+    for (const Control& control : kControls) onClick(control);
 }
 
 void TFZarvel::bindHovers() {
-    for (const char* n : kMainHovers) hovers_.insert(QString::fromLatin1(n), Hover::Main);
-    for (const char* n : kDialogHovers) hovers_.insert(QString::fromLatin1(n), Hover::Dialog);
-    for (const char* n : kCensusLabels) hovers_.insert(QString::fromLatin1(n), Hover::Census);
-    hovers_.insert(QStringLiteral("imOtmena"), Hover::Cancel);
-    hovers_.insert(QStringLiteral("imPole"), Hover::Map);
-
     // Every control hears its own moves; none is passed on to the panel behind it.
     QWidget* root = centralWidget();
     QList<QWidget*> all = root->findChildren<QWidget*>();
@@ -498,8 +443,8 @@ void TFZarvel::startTimers() {
         connect(t, &QTimer::timeout, this, tick);
         t->start();
     };
-    timer("TimerSol", 200, &TFZarvel::TimerSolTimer);
-    timer("TimerSol_2", 400, &TFZarvel::TimerSol_2Timer);
+    timer("TimerSol", 200, &TFZarvel::turnSun);
+    timer("TimerSol_2", 400, &TFZarvel::turnSecondSun);
 }
 
 }  // namespace zarvel::ui

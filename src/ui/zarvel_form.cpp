@@ -17,6 +17,7 @@
 #include <ctime>
 
 #include "file_io.h"
+#include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
 
@@ -25,7 +26,6 @@ namespace zarvel::ui {
 namespace {
 QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-constexpr int kGridPitch = 31;
 }  // namespace
 
 TFZarvel::TFZarvel(QWidget* parent)
@@ -33,7 +33,7 @@ TFZarvel::TFZarvel(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(std::make_unique<Game>(*this, static_cast<uint32_t>(time(nullptr)))) {
     setObjectName(QStringLiteral("FZarvel"));
-    setWindowTitle(QStringLiteral("Зарвель v2.2"));
+    setWindowTitle(qstr(texts().title));
     loadPictures();
     buildForm();
     bindEvents();
@@ -42,7 +42,7 @@ TFZarvel::TFZarvel(QWidget* parent)
     adjustSize();
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     startTimers();
-    act([&] { game_->FormCreate(); });
+    act([&] { game_->start(); });
 }
 
 // The widgets outlive the game by a moment; no event may reach it then.
@@ -138,7 +138,7 @@ void TFZarvel::drawGrid() {
     QImage& image = map_->image();
     image.fill(clGreen);
     QPainter p(&image);
-    for (int a = 0; a < MapView::kSide; a += kGridPitch) {
+    for (int a = 0; a < MapView::kSide; a += kCellPitch) {
         p.fillRect(a, 0, 1, MapView::kSide, clSilver);
         p.fillRect(0, a, MapView::kSide, 1, clSilver);
     }
@@ -170,7 +170,7 @@ std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
     const bool save = dialog == FileDialog::SD1;
     QFileDialog d(this);
     d.setObjectName(save ? QStringLiteral("SD1") : QStringLiteral("OD1"));
-    d.setNameFilter(QStringLiteral("Зарвель (*.zrv)"));
+    d.setNameFilter(qstr(texts().fileFilter));
     if (save) {
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
@@ -192,51 +192,39 @@ std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, 
     return readFileLimited(QString::fromStdString(path), maxBytes);
 }
 
-// ---- handlers ----
+// ---- what the player's clicks and pointing hand to the rules ----
 
-void TFZarvel::imHoomClick(const QString& sender) { act([&] { game_->imHoomClick(sender.toStdString()); }); }
+void TFZarvel::play(Move move) { act([&] { game_->apply(move); }); }
 
 // A click without a move before it (a keyboard-driven pointer, a test) still names the cell under it.
-void TFZarvel::imPoleClick(QPoint at) {
+void TFZarvel::clickMap(QPoint at) {
     act([&] {
-        if (at != lastMapMove_) imPoleMouseMove(at);
-        game_->imPoleClick();
+        if (at != lastMapMove_) pointAtMap(at);
+        game_->apply({Act::ChooseCell});
     });
 }
 
-void TFZarvel::imPustoClick() { act([&] { game_->imPustoClick(); }); }
-void TFZarvel::imUkrepitClick() { act([&] { game_->imUkrepitClick(); }); }
-void TFZarvel::imOtmenaClick() { act([&] { game_->imOtmenaClick(); }); }
-void TFZarvel::BHodClick() { act([&] { game_->BHodClick(); }); }
-void TFZarvel::BPerepisClick() { act([&] { game_->BPerepisClick(); }); }
-void TFZarvel::BPlusClick() { act([&] { game_->BPlusClick(); }); }
-void TFZarvel::BMinusClick() { act([&] { game_->BMinusClick(); }); }
-void TFZarvel::BOkClick() { act([&] { game_->BOkClick(); }); }
-void TFZarvel::Button1Click() { act([&] { game_->Button1Click(); }); }
-void TFZarvel::Button2Click() { act([&] { game_->Button2Click(); }); }
-void TFZarvel::LPaharClick(const QString& sender) { act([&] { game_->LPaharClick(sender.toStdString()); }); }
-void TFZarvel::BitBtn1Click() { act([&] { game_->BitBtn1Click(); }); }
-void TFZarvel::BPereuchitClick() { act([&] { game_->BPereuchitClick(); }); }
-void TFZarvel::Button3Click(const QString& sender) { act([&] { game_->Button3Click(sender.toStdString()); }); }
-void TFZarvel::BUvolitClick() { act([&] { game_->BUvolitClick(); }); }
-void TFZarvel::BitBtn2Click() { act([&] { game_->BitBtn2Click(); }); }
-void TFZarvel::MNewClick() { act([&] { game_->MNewClick(); }); }
-void TFZarvel::MOpenClick() { act([&] { game_->MOpenClick(); }); }
-void TFZarvel::MSaveClick() { act([&] { game_->MSaveClick(); }); }
-void TFZarvel::MExitClick() { close(); }
-void TFZarvel::NHelpClick() { act([&] { game_->NHelpClick(); }); }
-void TFZarvel::TimerSolTimer() { act([&] { game_->TimerSolTimer(); }); }
-void TFZarvel::TimerSol_2Timer() { act([&] { game_->TimerSol_2Timer(); }); }
-
-void TFZarvel::imPoleMouseMove(QPoint at) {
+void TFZarvel::pointAtMap(QPoint at) {
     lastMapMove_ = at;
-    act([&] { game_->imPoleMouseMove(at.x(), at.y()); });
+    act([&] { game_->pointAtMap(at.x(), at.y()); });
 }
 
-void TFZarvel::imHoomMouseMove(const QString& sender) { act([&] { game_->imHoomMouseMove(sender.toStdString()); }); }
-void TFZarvel::BPlusMouseMove(const QString& sender) { act([&] { game_->BPlusMouseMove(sender.toStdString()); }); }
-void TFZarvel::LPaharMouseMove(const QString& sender) { act([&] { game_->LPaharMouseMove(sender.toStdString()); }); }
-void TFZarvel::imOtmenaMouseMove(const QString& sender) { act([&] { game_->imOtmenaMouseMove(sender.toStdString()); }); }
+void TFZarvel::pointAtHinted(const QString& name) { act([&] { game_->pointAt(name.toStdString()); }); }
+
+void TFZarvel::pointAt(const Control& control) {
+    act([&] {
+        switch (control.pointing) {
+            case Pointing::BuildButton: game_->pointAtBuildButton(control.click->arg); break;
+            case Pointing::CensusFilter: game_->pointAtCensusFilter(); break;
+            case Pointing::Cancel: game_->pointAtCancel(); break;
+            case Pointing::Hint: game_->pointAt(control.name); break;
+            case Pointing::Map: break;
+        }
+    });
+}
+
+void TFZarvel::turnSun() { act([&] { game_->turnSun(); }); }
+void TFZarvel::turnSecondSun() { act([&] { game_->turnSecondSun(); }); }
 
 // ---- mouse moves ----
 
@@ -252,14 +240,13 @@ void TFZarvel::hoverOver(QWidget* w, const QMouseEvent* e) {
     while (control && !control->isEnabled()) control = controlOf(control->parentWidget());
     if (!control) return;
     const QString name = control->objectName();
-    switch (hovers_.value(name, Hover::None)) {
-        case Hover::Main: imHoomMouseMove(name); break;
-        case Hover::Dialog: BPlusMouseMove(name); break;
-        case Hover::Census: LPaharMouseMove(name); break;
-        case Hover::Cancel: imOtmenaMouseMove(name); break;
-        case Hover::Map: imPoleMouseMove(w == control ? e->position().toPoint() : control->mapFrom(w, e->position().toPoint())); break;
-        case Hover::None: break;
-    }
+    const Control* row = controlNamed(name.toStdString());
+    if (row && row->pointing == Pointing::Map)
+        pointAtMap(w == control ? e->position().toPoint() : control->mapFrom(w, e->position().toPoint()));
+    else if (row && row->pointing != Pointing::Hint)
+        pointAt(*row);
+    else if (Game::hasHint(name.toStdString()))
+        pointAtHinted(name);
 }
 
 bool TFZarvel::eventFilter(QObject* watched, QEvent* event) {

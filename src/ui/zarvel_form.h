@@ -1,4 +1,4 @@
-// The main window TFZarvel: every control of the game, its handlers, and the window the rules draw on.
+// The main window TFZarvel: every control of the game, the moves it sends, and the window the rules draw on.
 #pragma once
 
 #include <QHash>
@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "controls.h"
 #include "game.h"
 #include "window.h"
 
@@ -51,43 +52,19 @@ public:
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
 
-    // ---- handlers: each hands its event to the rule of the same name ----
-    void imHoomClick(const QString& sender);
-    void imPoleClick(QPoint at);
-    void imPustoClick();
-    void imUkrepitClick();
-    void imOtmenaClick();
-    void BHodClick();
-    void BPerepisClick();
-    void BPlusClick();
-    void BMinusClick();
-    void BOkClick();
-    void Button1Click();
-    void Button2Click();
-    void LPaharClick(const QString& sender);
-    void BitBtn1Click();
-    void BPereuchitClick();
-    void Button3Click(const QString& sender);
-    void BUvolitClick();
-    void BitBtn2Click();
-    void MNewClick();
-    void MOpenClick();
-    void MSaveClick();
-    void MExitClick();
-    void NHelpClick();
-    void TimerSolTimer();
-    void TimerSol_2Timer();
-    void imPoleMouseMove(QPoint at);
-    void imHoomMouseMove(const QString& sender);
-    void BPlusMouseMove(const QString& sender);
-    void LPaharMouseMove(const QString& sender);
-    void imOtmenaMouseMove(const QString& sender);
+    // ---- what the player's clicks and pointing hand to the rules ----
+    void play(Move move);
+    void clickMap(QPoint at);
+    void pointAtMap(QPoint at);
+    void pointAt(const Control& control);
+    void pointAtHinted(const QString& name);
+    void turnSun();
+    void turnSecondSun();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Hover { None, Main, Dialog, Census, Cancel, Map };
 
     // ---- building the form (form_layout.cpp) ----
     void loadPictures();
@@ -116,7 +93,7 @@ private:
     PictureBox* picture(QWidget* parent, const char* name, QRect r, const QPixmap& pixmap);
     QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& caption, int px = 0,
                         bool bold = false, const char* glyph = nullptr);
-    void onClick(const char* name, std::function<void()> handler);
+    void onClick(const Control& control);
 
     // ---- mouse moves ----
     QWidget* controlOf(QWidget* w) const;
@@ -131,7 +108,6 @@ private:
     QWidget* widget(const QString& name) const;
 
     QHash<QString, QObject*> controls_;
-    QHash<QString, Hover> hovers_;
     std::array<QImage, kCellKinds> cellImages_;
     std::array<QPixmap, kCellKinds> cellPixmaps_;
     std::array<QPixmap, 4> sunFrames_;

@@ -10,13 +10,9 @@ int main(int argc, char** argv) {
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoll(argv[2])) : 1u;
     zarvel::RulesSoak soak(seed);
     const auto start = std::chrono::steady_clock::now();
-    for (long long i = 0; i < actions; ++i) {
-        const std::string action = soak.step();
-        const std::string broken = soak.failure();
-        if (!broken.empty()) {
-            std::printf("seed %u: after action %lld (%s): %s\n", seed, i, action.c_str(), broken.c_str());
-            return 1;
-        }
+    if (const std::string broken = zarvel::soakFor(soak, actions); !broken.empty()) {
+        std::printf("seed %u: %s\n", seed, broken.c_str());
+        return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("seed %u: %lld actions, %lld years, whole after each (%.0f s)\n", seed, actions, soak.turns(), seconds);

@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include "catalogue.h"
+#include "colony_builder.h"
 #include "game.h"
 
 namespace zarvel::ui {
@@ -13,14 +14,15 @@ inline QPoint cellOfKind(int32_t kind) { return kind < kMapSize ? QPoint(kind, 1
 
 // The game must be running (a new game); its map and buildings are replaced, its colonists kept.
 inline void craftEveryKind(Game& g) {
-    for (auto& column : g.Map)
+    for (auto& column : g.colony.map)
         for (TCell& cell : column) cell.kind = ckPusto, cell.building = 0;
-    g.BuildingCount = 0;
+    g.colony.buildingCount = 0;
     for (int32_t kind = 0; kind < kCellKinds; ++kind) {
         const QPoint at = cellOfKind(kind);
-        TCell& cell = g.Map[at.x()][at.y()];
-        cell.kind = kind;
-        if (kind < ckMogila) continue;
+        if (kind < ckMogila) {
+            g.colony.map[at.x()][at.y()].kind = kind;
+            continue;
+        }
         TBuilding b{};
         b.kind = kind;
         if (const CatalogueRow* row = catalogueByKind(kind)) {
@@ -29,10 +31,7 @@ inline void craftEveryKind(Game& g) {
             b.maxWorkers = row->maxWorkers;
             b.income = row->income;
         }
-        b.x = at.x();
-        b.y = at.y();
-        cell.building = g.BuildingCount;
-        g.Buildings[static_cast<size_t>(g.BuildingCount++)] = b;
+        putRecord(g.colony, at.x(), at.y(), b);
     }
     g.CountBuildings();
     g.ShowStatus();
@@ -40,6 +39,6 @@ inline void craftEveryKind(Game& g) {
 }
 
 // Where a click or a move lands on the map to reach a cell: its middle.
-inline QPoint mapPoint(QPoint cell) { return {31 * cell.x() + 16, 31 * cell.y() + 16}; }
+inline QPoint mapPoint(QPoint cell) { return {kCellPitch * cell.x() + 16, kCellPitch * cell.y() + 16}; }
 
 }  // namespace zarvel::ui

@@ -76,8 +76,9 @@ TEST_F(FormTest, StartsWithTheTitleEmptyCountersAndNothingToPlay) {
                                 "BPerepis", "BHod"})
         click(control);
     Game& g = form->game();
-    EXPECT_FALSE(g.buildMode || g.demolishMode || g.fortifyMode || g.censusOpen);
-    EXPECT_EQ(g.BuildingCount, 0);
+    EXPECT_EQ(g.session.armed, Armed::None);
+    EXPECT_NE(g.session.panel, Panel::Census);
+    EXPECT_EQ(g.colony.buildingCount, 0);
     EXPECT_EQ(text("LGod"), "Зарвель 2");
     EXPECT_EQ(w<QPlainTextEdit>("MText")->toPlainText(), "");
 }
@@ -109,12 +110,12 @@ TEST_F(FormTest, NewGameEnablesPlayAndShowsTheColonyAndItsLand) {
     int landmarks = 0;
     for (int x = 0; x < 15; ++x)
         for (int y = 0; y < 15; ++y) {
-            const int32_t kind = form->game().Map[x][y].kind;
+            const int32_t kind = form->game().colony.map[x][y].kind;
             ASSERT_GE(kind, 0);
             ASSERT_LT(kind, 4);
             landmarks += kind != 0;
             const QImage picture = w<PictureBox>(terrain[kind])->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-            EXPECT_EQ(map.copy(31 * x + 1, 31 * y + 1, 30, 30), picture) << x << "," << y;
+            EXPECT_EQ(map.copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30), picture) << x << "," << y;
         }
     EXPECT_GE(landmarks, 4);
     EXPECT_EQ(map.pixelColor(465, 465), kSilver);
@@ -125,21 +126,21 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
     Game& g = form->game();
     // A field on the first empty cell, clicked without a move before the click.
     int x = 0, y = 0;
-    while (g.Map[x][y].kind != ckPusto)
+    while (g.colony.map[x][y].kind != ckPusto)
         if (++y == 15) y = 0, ++x;
     click("imPol");
-    EXPECT_TRUE(g.buildMode);
+    EXPECT_TRUE(g.session.armed == Armed::Build);
     EXPECT_EQ(memoLines(), QStringList({"Где распахать поле?"}));
-    click("imPole", {31 * x + 15, 31 * y + 15});
-    EXPECT_EQ(g.Map[x][y].kind, ckPol);
+    click("imPole", {kCellPitch * x + 15, kCellPitch * y + 15});
+    EXPECT_EQ(g.colony.map[x][y].kind, ckPol);
     const QImage map = w("imPole")->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(map.copy(31 * x + 1, 31 * y + 1, 30, 30),
+    EXPECT_EQ(map.copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30),
               w<PictureBox>("imPol")->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
 
     click("imPusto");
-    EXPECT_TRUE(g.demolishMode);
+    EXPECT_TRUE(g.session.armed == Armed::Demolish);
     click("imOtmena");
-    EXPECT_FALSE(g.demolishMode);
+    EXPECT_FALSE(g.session.armed == Armed::Demolish);
 
     click("BPerepis");
     EXPECT_TRUE(w("Panel7")->isVisible());
@@ -150,7 +151,7 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
     EXPECT_FALSE(w("Panel7")->isVisible());
 
     // Three youths come of age in one turn: the memo shows every line the turn wrote once it returns.
-    for (int i = 0; i < 3; ++i) g.Colonists[i].age = 15, g.Colonists[i].profession = prRebenok;
+    for (int i = 0; i < 3; ++i) g.colony.colonists[i].age = 15, g.colony.colonists[i].profession = prRebenok;
     click("BHod");
     EXPECT_EQ(text("LGod"), "ГОД: 1");
     EXPECT_EQ(memoLines().filter(QRegularExpression("^У нас новый: ")).size(), 3) << memoLines().join("|").toStdString();
@@ -193,12 +194,12 @@ TEST_F(FormTest, SunsTurnThroughTheirFrames) {
     EXPECT_EQ(slow->interval(), 400);
 
     Game& g = form->game();
-    for (int i = 0; i < 300 && g.sunPhase_2 < 1; ++i) QTest::qWait(10);
-    ASSERT_GE(g.sunPhase_2, 1);
-    ASSERT_GE(g.sunPhase, 1);
+    for (int i = 0; i < 300 && g.session.sunPhase_2 < 1; ++i) QTest::qWait(10);
+    ASSERT_GE(g.session.sunPhase_2, 1);
+    ASSERT_GE(g.session.sunPhase, 1);
     auto frame = [&](int phase) { return w<PictureBox>(("imsol" + std::to_string(phase)).c_str())->pixmap().cacheKey(); };
-    EXPECT_EQ(w<PictureBox>("imSol")->pixmap().cacheKey(), frame(g.sunPhase));
-    EXPECT_EQ(w<PictureBox>("imSol_2")->pixmap().cacheKey(), frame(g.sunPhase_2));
+    EXPECT_EQ(w<PictureBox>("imSol")->pixmap().cacheKey(), frame(g.session.sunPhase));
+    EXPECT_EQ(w<PictureBox>("imSol_2")->pixmap().cacheKey(), frame(g.session.sunPhase_2));
 }
 
 TEST_F(FormTest, HelpOpensFromTheMenuAndClosesWithItsButton) {

@@ -12,7 +12,7 @@ struct Hints : FormTest {
     std::string text(const char* name) { return FormTest::text(name).toStdString(); }
     std::string lines() { return text("LText") + "|" + text("LText2"); }
     void glide(const char* name, QPoint at) { pointer.move(w(name), at); }
-    void glideOverCell(int x, int y) { glide("imPole", QPoint(31 * x + 16, 31 * y + 16)); }
+    void glideOverCell(int x, int y) { glide("imPole", QPoint(kCellPitch * x + 16, kCellPitch * y + 16)); }
 
     // A spot of the control that none of its named children covers.
     QPoint bareSpot(const char* name) {
@@ -27,17 +27,10 @@ struct Hints : FormTest {
     }
     void glideOver(const char* name) { glide(name, bareSpot(name)); }
 
-    void put(int x, int y, TBuilding b) {
-        const int32_t i = g().BuildingCount++;
-        b.x = x;
-        b.y = y;
-        g().Buildings[static_cast<size_t>(i)] = b;
-        g().Map[x][y].kind = b.kind;
-        g().Map[x][y].building = i;
-    }
+    void put(int x, int y, TBuilding b) { putRecord(g().colony, x, y, b); }
     // A field in the map's top left corner, which no panel covers, shows a second line to be kept or emptied.
     void craftField() {
-        for (auto& column : g().Map)
+        for (auto& column : g().colony.map)
             for (TCell& cell : column) cell.kind = ckPusto;
         put(0, 0, {ckPol, 0, 96, 0, 0, 0, 80, 0, {0, 0, 0, 0, 0}});
         g().RedrawMap();
@@ -59,8 +52,8 @@ TEST_F(Hints, TheMapDescribesTheCellUnderThePointer) {
     for (const Pixel& p : pixels) {
         SCOPED_TRACE(p.at);
         glide("imPole", QPoint(p.at, p.at));
-        EXPECT_EQ(g().gs.hoverX, p.cell);
-        EXPECT_EQ(g().gs.hoverY, p.cell);
+        EXPECT_EQ(g().colony.gs.hoverX, p.cell);
+        EXPECT_EQ(g().colony.gs.hoverY, p.cell);
         EXPECT_EQ(text("LText").substr(0, std::string(p.coords).size()), p.coords);
     }
 
@@ -86,8 +79,8 @@ TEST_F(Hints, TheMapDescribesTheCellUnderThePointer) {
 
     // Off the map the cell stays the one last under the pointer.
     glide("LFood", {5, 5});
-    EXPECT_EQ(g().gs.hoverX, 8);
-    EXPECT_EQ(g().gs.hoverY, 1);
+    EXPECT_EQ(g().colony.gs.hoverX, 8);
+    EXPECT_EQ(g().colony.gs.hoverY, 1);
     EXPECT_EQ(text("LText"), " Это кол.еды в нашей колонии, + [кол.еды которое мы получим за год].");
 }
 
@@ -213,8 +206,8 @@ TEST_F(Hints, BeforeAGameTheDisabledPanelsEmptyTheLines) {
         glide(control, {10, 10});
         EXPECT_EQ(lines(), std::string(hint) + "|");
     }
-    EXPECT_EQ(g().gs.hoverX, 0);
-    EXPECT_EQ(g().gs.hoverY, 0);
+    EXPECT_EQ(g().colony.gs.hoverX, 0);
+    EXPECT_EQ(g().colony.gs.hoverY, 0);
 }
 
 }  // namespace

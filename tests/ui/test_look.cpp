@@ -90,15 +90,15 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
     craftEveryKind(g());
 
     // A colony at the end of its tables: five-digit debts, six-digit losses, ten thousand colonists.
-    for (int32_t b = 0; b < g().BuildingCount; ++b) {
-        TBuilding& building = g().Buildings[static_cast<size_t>(b)];
+    for (int32_t b = 0; b < g().colony.buildingCount; ++b) {
+        TBuilding& building = g().colony.buildings[static_cast<size_t>(b)];
         building.income.fill(b == 0 ? -123456 : 0);
         building.lifetime = 0;
         building.age = 123456;
         building.workers = building.maxWorkers = 80;
         building.places = 1000;
     }
-    GameState& s = g().gs;
+    GameState& s = g().colony.gs;
     s.stock.fill(-12345);
     s.year = 123456;
     s.score = -123456;
@@ -129,14 +129,13 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
 
     // The dialog of every building that takes workers, from the far corner of the map.
     for (const CatalogueRow& row : Catalogue) {
-        if (WorkplaceProfession(row.kind) < 0) continue;
+        if (tradeOfWorkplace(row.kind) < 0) continue;
         const QPoint from = cellOfKind(row.kind);
-        TCell& corner = g().Map[14][14];
-        corner = g().Map[from.x()][from.y()];
-        g().Map[from.x()][from.y()] = TCell{ckPusto, 0, from.x() * 31 + 1, from.y() * 31 + 1};
-        corner.px = corner.py = 14 * 31 + 1;
+        TCell& corner = g().colony.map[14][14];
+        corner = g().colony.map[from.x()][from.y()];
+        g().colony.map[from.x()][from.y()] = TCell{ckPusto, 0};
         click("imPole", mapPoint({14, 14}));
-        ASSERT_TRUE(w("GB1")->isVisible()) << row.header;
+        ASSERT_TRUE(w("GB1")->isVisible()) << kindTexts(row).header;
         expectAllFit(w("GB1"));
         click("BOk");
     }
@@ -144,11 +143,11 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
 
     // The census on its last colonist, under every name and trade.
     s.censusIndex = 9999;
-    TColonist& c = g().Colonists[9999];
+    TColonist& c = g().colony.colonists[9999];
     c.age = 123;
     for (uint8_t male : {0, 1}) {
         c.male = male;
-        const size_t names = male ? MaleNames.size() : FemaleNames.size();
+        const size_t names = male ? texts().maleNames.size() : texts().femaleNames.size();
         for (size_t name = 0; name < names; ++name) {
             c.name = static_cast<int32_t>(name);
             for (int32_t trade = 0; trade < kProfessions; ++trade) {
@@ -195,14 +194,14 @@ TEST_F(LookTest, EveryCellKindHasItsOwnPictureAndItsButtonShowsIt) {
     std::array<QImage, kCellKinds> cells;
     for (int32_t kind = 0; kind < kCellKinds; ++kind) {
         const QPoint at = cellOfKind(kind);
-        cells[kind] = map.copy(31 * at.x() + 1, 31 * at.y() + 1, 30, 30);
+        cells[kind] = map.copy(kCellPitch * at.x() + 1, kCellPitch * at.y() + 1, 30, 30);
         EXPECT_EQ(rgb(w(kPictureOfKind[kind])->grab()), cells[kind]) << kPictureOfKind[kind];
         for (int32_t other = 0; other < kind; ++other)
             EXPECT_NE(cells[kind], cells[other]) << kPictureOfKind[kind] << " looks like " << kPictureOfKind[other];
     }
 
     // The pictures stay inside their squares: the grid is whole, the ground its own green.
-    for (int a = 0; a < 466; a += 31)
+    for (int a = 0; a < 466; a += kCellPitch)
         for (int i = 0; i < 466; ++i) {
             ASSERT_EQ(map.pixelColor(a, i), kSilver) << a << "," << i;
             ASSERT_EQ(map.pixelColor(i, a), kSilver) << i << "," << a;

@@ -22,26 +22,26 @@ struct Play : FormTest {
     // The pointer goes onto a control and presses it, as a player's hand would.
     void tap(const char* name) { pointer.click(w(name)); }
     void tapCell(int x, int y) {
-        const QPoint at(31 * x + 16, 31 * y + 16);
+        const QPoint at(kCellPitch * x + 16, kCellPitch * y + 16);
         pointer.move(w("imPole"), at);
         pointer.click(w("imPole"), at);
     }
-    void glideOverCell(int x, int y) { pointer.move(w("imPole"), QPoint(31 * x + 16, 31 * y + 16)); }
+    void glideOverCell(int x, int y) { pointer.move(w("imPole"), QPoint(kCellPitch * x + 16, kCellPitch * y + 16)); }
 
     // Bare ground with the given terrain, drawn as the player sees it.
     void craftLand(std::initializer_list<std::tuple<int, int, TCellKind>> terrain) {
-        for (auto& column : g().Map)
+        for (auto& column : g().colony.map)
             for (TCell& cell : column) cell.kind = ckPusto;
-        for (auto [x, y, kind] : terrain) g().Map[x][y].kind = kind;
+        for (auto [x, y, kind] : terrain) g().colony.map[x][y].kind = kind;
         g().RedrawMap();
     }
     void craftPopulation(int32_t n) {
-        for (int32_t i = 25; i < n; ++i) g().Colonists[static_cast<size_t>(i)] = g().Colonists[static_cast<size_t>(i % 25)];
-        g().gs.population = n;
+        for (int32_t i = 25; i < n; ++i) g().colony.colonists[static_cast<size_t>(i)] = g().colony.colonists[static_cast<size_t>(i % 25)];
+        g().colony.gs.population = n;
     }
 
     QImage cellOnMap(int x, int y) {
-        return w<MapView>("imPole")->image().copy(31 * x + 1, 31 * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
+        return w<MapView>("imPole")->image().copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
     }
     QImage picture(const char* name) { return w<PictureBox>(name)->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
     std::string text(const char* name) { return FormTest::text(name).toStdString(); }
@@ -55,7 +55,7 @@ Resources minus(Resources a, const Resources& b) {
 
 TEST_F(Play, EveryKindGoesUpWhereItsRuleHoldsAndIsRefusedWhereItDoesNot) {
     craftLand({{5, 5, ckGory}, {9, 5, ckLes}, {12, 5, ckOzero}});
-    g().gs.stock = {900000, 90000, 90000, 90000, 90000};
+    g().colony.gs.stock = {900000, 90000, 90000, 90000, 90000};
     craftPopulation(201);
     const char* occupied = "Здесь нельзя строить!";
     const char* anywhere = "Покажите место, где построить";
@@ -112,23 +112,23 @@ TEST_F(Play, EveryKindGoesUpWhereItsRuleHoldsAndIsRefusedWhereItDoesNot) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
-        const Resources before = g().gs.stock;
+        const Resources before = g().colony.gs.stock;
         tap(row.button);
         EXPECT_EQ(memo(), row.prompt);
 
         if (row.refusedPopulation > 0) craftPopulation(row.refusedPopulation);
         tapCell(row.refuseX, row.refuseY);
         EXPECT_EQ(memo(), row.refusal == occupied ? std::string(row.prompt) + "|" + occupied : std::string(row.refusal));
-        EXPECT_TRUE(g().buildMode) << "a refusal keeps the kind selected";
-        EXPECT_EQ(g().gs.stock, before) << "a refusal costs nothing";
+        EXPECT_TRUE(g().session.armed == Armed::Build) << "a refusal keeps the kind selected";
+        EXPECT_EQ(g().colony.gs.stock, before) << "a refusal costs nothing";
         craftPopulation(201);
 
         tapCell(row.x, row.y);
         EXPECT_EQ(memo(), row.success);
-        EXPECT_EQ(g().Map[row.x][row.y].kind, row.kind);
-        EXPECT_FALSE(g().buildMode);
-        EXPECT_EQ(g().gs.stock, minus(before, row.cost));
-        EXPECT_EQ(text("LFood"), QStringLiteral("%1+[%2]").arg(g().gs.stock[rsFood]).arg(g().gs.income[rsFood]).toStdString());
+        EXPECT_EQ(g().colony.map[row.x][row.y].kind, row.kind);
+        EXPECT_FALSE(g().session.armed == Armed::Build);
+        EXPECT_EQ(g().colony.gs.stock, minus(before, row.cost));
+        EXPECT_EQ(text("LFood"), QStringLiteral("%1+[%2]").arg(g().colony.gs.stock[rsFood]).arg(g().colony.gs.income[rsFood]).toStdString());
         EXPECT_EQ(cellOnMap(row.x, row.y), picture(row.button));
         if (row.counter) {
             EXPECT_EQ(text(row.counter), "1");
@@ -145,23 +145,23 @@ TEST_F(Play, EveryKindGoesUpWhereItsRuleHoldsAndIsRefusedWhereItDoesNot) {
     EXPECT_EQ(memo(), "Городской центр может быть только один!|Действие отменено!");
     tapCell(10, 10);
     EXPECT_EQ(memo(), "Здесть пока ничего нет.");
-    EXPECT_EQ(g().Map[10][10].kind, ckPusto);
+    EXPECT_EQ(g().colony.map[10][10].kind, ckPusto);
 }
 
 TEST_F(Play, DemolitionFortificationAndCancelSayWhatTheyDo) {
     craftLand({{4, 4, ckLes}});
     tap("imPol");
     tapCell(1, 1);
-    ASSERT_EQ(g().Map[1][1].kind, ckPol);
+    ASSERT_EQ(g().colony.map[1][1].kind, ckPol);
 
     // A selection cancelled costs nothing and builds nothing.
     tap("imPol");
-    const Resources stock = g().gs.stock;
+    const Resources stock = g().colony.gs.stock;
     tap("imOtmena");
     EXPECT_EQ(memo(), "Действие отменено!");
     tapCell(2, 2);
     EXPECT_EQ(memo(), "Здесть пока ничего нет.");
-    EXPECT_EQ(g().gs.stock, stock);
+    EXPECT_EQ(g().colony.gs.stock, stock);
 
     tap("imPusto");
     EXPECT_EQ(memo(), "Теперь щелкните по сооружению, которое Вы хотите разрушить!");
@@ -174,31 +174,31 @@ TEST_F(Play, DemolitionFortificationAndCancelSayWhatTheyDo) {
     tap("imOtmena");  // nothing armed: no line
     EXPECT_EQ(memo(), "Действие отменено!");
     tapCell(1, 1);  // with nothing armed, the field opens its dialog instead of falling
-    EXPECT_EQ(g().Map[1][1].kind, ckPol);
+    EXPECT_EQ(g().colony.map[1][1].kind, ckPol);
     EXPECT_TRUE(w("GB1")->isVisible());
     tap("BOk");
 
     tap("imPusto");
     tapCell(1, 1);
     EXPECT_EQ(memo(), "Теперь щелкните по сооружению, которое Вы хотите разрушить!|Разрушена постройка: ПОЛЕ.");
-    EXPECT_EQ(g().Map[1][1].kind, ckPusto);
+    EXPECT_EQ(g().colony.map[1][1].kind, ckPusto);
     EXPECT_EQ(text("LPole"), "0");
     EXPECT_EQ(cellOnMap(1, 1), picture("imPusto"));
-    EXPECT_FALSE(g().demolishMode);
+    EXPECT_FALSE(g().session.armed == Armed::Demolish);
 
     tap("imPol");
     tapCell(1, 1);  // the stock is now 0 food
     tap("imUkrepit");
     EXPECT_EQ(memo(), "У нас недостаточно ресурсов! :(");
-    EXPECT_FALSE(g().fortifyMode);
-    g().gs.stock = {10000, 3000, 2000, 500, 250};
+    EXPECT_FALSE(g().session.armed == Armed::Fortify);
+    g().colony.gs.stock = {10000, 3000, 2000, 500, 250};
     tap("imUkrepit");
     EXPECT_EQ(memo(), "Теперь щелкните по сооружению, которое Вы хотите укрепить!");
     tapCell(4, 4);
     EXPECT_EQ(memo(), "Здесь мы ничего не можем укрепить!");
     tapCell(1, 1);
     EXPECT_EQ(memo(), "Постройка была удачно укреплена! :)");
-    EXPECT_EQ(g().gs.stock, (Resources{0, 0, 0, 0, 50}));
+    EXPECT_EQ(g().colony.gs.stock, (Resources{0, 0, 0, 0, 50}));
     EXPECT_EQ(text("LJelezo"), "50+[0]");
     glideOverCell(2, 2);  // the line changes with the next move over the field
     glideOverCell(1, 1);
@@ -237,8 +237,8 @@ TEST_F(Play, PloughmenGoToAFieldAndTheFoodIncomeFollowsThem) {
     // The dialog leaves the top left corner of the map uncovered; a click there is ignored.
     tapCell(0, 0);
     EXPECT_EQ(memo(), "В нашей колонии больше нет не занятых пахарей!");
-    EXPECT_EQ(g().gs.curX, 1);
-    EXPECT_EQ(g().gs.curY, 1);
+    EXPECT_EQ(g().colony.gs.curX, 1);
+    EXPECT_EQ(g().colony.gs.curY, 1);
 
     tap("BMinus");
     EXPECT_EQ(text("infoRab"), "5");
@@ -246,7 +246,7 @@ TEST_F(Play, PloughmenGoToAFieldAndTheFoodIncomeFollowsThem) {
     EXPECT_EQ(text("LFood"), "20000+[0]");
     tap("BOk");
     EXPECT_FALSE(w("GB1")->isVisible());
-    EXPECT_FALSE(g().dialogOpen);
+    EXPECT_FALSE(g().session.panel == Panel::BuildingDialog);
     glideOverCell(1, 1);
     EXPECT_EQ(text("LText2"), " доход: (2500-0-0-0-0)");
 }
@@ -263,7 +263,7 @@ TEST_F(Play, TheCensusPagesUnderAFilterRetrainsAtASchoolAndDismisses) {
 
     tap("BPerepis");
     ASSERT_TRUE(w("Panel7")->isVisible());
-    const TColonist& first = g().Colonists[0];
+    const TColonist& first = g().colony.colonists[0];
     EXPECT_EQ(text("STNum"), "1");
     EXPECT_EQ(text("LName"), "Имя:  " + std::string(colonistName(first)));
     EXPECT_EQ(text("LLet"), QStringLiteral("Возраст: %1 лет").arg(first.age).toStdString());
@@ -282,8 +282,8 @@ TEST_F(Play, TheCensusPagesUnderAFilterRetrainsAtASchoolAndDismisses) {
     tap("BUvolit");
     EXPECT_EQ(text("LTrueRab"), "Нахлебник! :(");
     EXPECT_EQ(text("LRab"), "Работающих    0");
-    EXPECT_EQ(text("LFood"), QStringLiteral("%1+[-2500]").arg(g().gs.stock[rsFood]).toStdString());
-    EXPECT_EQ(g().Buildings[static_cast<size_t>(g().Map[1][1].building)].workers, 0);
+    EXPECT_EQ(text("LFood"), QStringLiteral("%1+[-2500]").arg(g().colony.gs.stock[rsFood]).toStdString());
+    EXPECT_EQ(g().colony.buildings[static_cast<size_t>(g().colony.map[1][1].building)].workers, 0);
 
     // Everybody: one step at a time, no step before the first.
     tap("Button1");
@@ -305,12 +305,12 @@ TEST_F(Play, TheCensusPagesUnderAFilterRetrainsAtASchoolAndDismisses) {
     tap("Button1");
     EXPECT_EQ(text("STNum"), "18");
 
-    const Resources stock = g().gs.stock;
+    const Resources stock = g().colony.gs.stock;
     tap("BPereuchit");
     ASSERT_TRUE(w("Panel9")->isVisible());
     EXPECT_FALSE(w("Panel7")->isEnabled());
     for (const char* item : {"MNew", "MOpen", "MSave"}) EXPECT_FALSE(action(item)->isEnabled()) << item;
-    EXPECT_EQ(g().gs.stock, minus(stock, {500, 20, 10, 5, 1}));
+    EXPECT_EQ(g().colony.gs.stock, minus(stock, {500, 20, 10, 5, 1}));
     EXPECT_EQ(text("LFood"), QStringLiteral("%1+[-2500]").arg(stock[rsFood] - 500).toStdString());
     tap("Button2");  // the census is out of reach while a trade is chosen
     EXPECT_EQ(text("STNum"), "18");
@@ -328,7 +328,7 @@ TEST_F(Play, TheCensusPagesUnderAFilterRetrainsAtASchoolAndDismisses) {
 
     tap("BitBtn1");
     EXPECT_FALSE(w("Panel7")->isVisible());
-    EXPECT_FALSE(g().censusOpen);
+    EXPECT_FALSE(g().session.panel == Panel::Census);
 }
 
 // A year taken while the trade is chosen can shift the list: the trade goes to whoever stands there then, and
@@ -337,11 +337,11 @@ TEST_F(Play, AYearDuringTheChoiceShiftsTheListAndTheCountersFollow) {
     craftLand({});
     tap("imSchkola");
     tapCell(3, 3);
-    TColonist homeless = g().Colonists[0];
+    TColonist homeless = g().colony.colonists[0];
     homeless.profession = prBomj;
-    g().Colonists[25] = homeless;
-    g().gs.population = 26;
-    g().Colonists[0].age = g().Colonists[0].lifespan - 1;  // dies this year
+    g().colony.colonists[25] = homeless;
+    g().colony.gs.population = 26;
+    g().colony.colonists[0].age = g().colony.colonists[0].lifespan - 1;  // dies this year
 
     tap("BPerepis");
     tap("LVce");
@@ -350,21 +350,21 @@ TEST_F(Play, AYearDuringTheChoiceShiftsTheListAndTheCountersFollow) {
     tap("BPereuchit");
     ASSERT_TRUE(w("Panel9")->isVisible());
     tap("BHod");
-    ASSERT_EQ(g().Colonists[24].profession, prBomj) << "the homeless now stands where the census points";
+    ASSERT_EQ(g().colony.colonists[24].profession, prBomj) << "the homeless now stands where the census points";
     tap("Button3");
     EXPECT_EQ(text("LProf"), "Профессия: Пахарь");
 
     int32_t idle = 0, homelessLeft = 0, children = 0;
-    for (int32_t i = 0; i < g().gs.population; ++i) {
-        const TColonist& c = g().Colonists[static_cast<size_t>(i)];
+    for (int32_t i = 0; i < g().colony.gs.population; ++i) {
+        const TColonist& c = g().colony.colonists[static_cast<size_t>(i)];
         idle += c.working == 0 && c.profession > prBomj;
         homelessLeft += c.profession == prBomj;
         children += c.profession == prRebenok;
     }
-    const int32_t adults = g().gs.population - homelessLeft - children;
+    const int32_t adults = g().colony.gs.population - homelessLeft - children;
     EXPECT_EQ(text("LSvob"), "Свободных    " + std::to_string(idle));
     EXPECT_EQ(text("LBomj"), "БОМЖей    " + std::to_string(homelessLeft));
-    EXPECT_EQ(text("LFood"), std::to_string(g().gs.stock[rsFood]) + "+[" +
+    EXPECT_EQ(text("LFood"), std::to_string(g().colony.gs.stock[rsFood]) + "+[" +
                                  std::to_string(-(100 * adults + 120 * homelessLeft + 50 * children)) + "]");
 }
 
@@ -387,16 +387,16 @@ TEST_F(Play, YearsPassThenTheColonyStarvesAndAtLastDiesOut) {
     EXPECT_FALSE(memoLines().contains("В колонии ГОЛОД!"));
 
     int64_t lifespans = 0;
-    for (int i = 0; i < 25; ++i) lifespans += g().Colonists[static_cast<size_t>(i)].lifespan;
+    for (int i = 0; i < 25; ++i) lifespans += g().colony.colonists[static_cast<size_t>(i)].lifespan;
     tap("BHod");
     EXPECT_EQ(text("LGod"), "ГОД: 2");
     EXPECT_EQ(memoLines().count("В колонии ГОЛОД!"), 1);
     int64_t after = 0;
-    for (int i = 0; i < 25; ++i) after += g().Colonists[static_cast<size_t>(i)].lifespan;
+    for (int i = 0; i < 25; ++i) after += g().colony.colonists[static_cast<size_t>(i)].lifespan;
     EXPECT_NEAR(after, lifespans - 4 * 25, 1) << "famine takes four years from everybody (the yearly drift moves one)";
 
     // Everybody's time has come: the panels show the empty colony, then the box, then a new colony.
-    for (int32_t i = 0; i < g().gs.population; ++i) g().Colonists[static_cast<size_t>(i)].age = g().Colonists[static_cast<size_t>(i)].lifespan;
+    for (int32_t i = 0; i < g().colony.gs.population; ++i) g().colony.colonists[static_cast<size_t>(i)].age = g().colony.colonists[static_cast<size_t>(i)].lifespan;
     std::string box, peopleBehindTheBox;
     whenModal([&](QWidget* modal) {
         auto* b = qobject_cast<QMessageBox*>(modal);
@@ -411,7 +411,7 @@ TEST_F(Play, YearsPassThenTheColonyStarvesAndAtLastDiesOut) {
     EXPECT_EQ(text("LGod"), "ГОД: 0");
     EXPECT_EQ(text("LChel"), "Численность колонии    25");
     EXPECT_EQ(text("LFood"), "40000+[-2500]");
-    EXPECT_EQ(g().BuildingCount, 0);
+    EXPECT_EQ(g().colony.buildingCount, 0);
     EXPECT_TRUE(w("BHod")->isEnabled());
 }
 

@@ -32,10 +32,10 @@ struct Opened {
     FakeWindow win;
     Game game{win, 1};
     explicit Opened(const std::vector<uint8_t>& bytes) {
-        game.FormCreate();
+        game.start();
         win.files["f"] = bytes;
         win.dialogAnswers = {std::string("f")};
-        game.MOpenClick();
+        game.apply({Act::Open});
     }
 };
 
@@ -62,21 +62,21 @@ struct Saving : FormTest {
     void playAWhile() {
         g().seed(3);
         newGame();
-        g().gs.stock = {90000, 9000, 9000, 9000, 9000};
+        g().colony.gs.stock = {90000, 9000, 9000, 9000, 9000};
         int placed = 0;
         for (int x = 0; x < kMapSize && placed < 3; ++x)
-            if (g().Map[x][0].kind == ckPusto) {
+            if (g().colony.map[x][0].kind == ckPusto) {
                 pointer.click(w(placed == 1 ? "imSchkola" : "imPol"));
-                pointer.click(w("imPole"), QPoint(31 * x + 16, 16));
+                pointer.click(w("imPole"), QPoint(kCellPitch * x + 16, 16));
                 ++placed;
             }
-        pointer.click(w("imPole"), QPoint(16 + 31 * g().Buildings[0].x, 16));  // the first field's dialog
+        pointer.click(w("imPole"), QPoint(16 + kCellPitch * g().colony.buildings[0].x, 16));  // the first field's dialog
         pointer.click(w("BPlus"));
         pointer.click(w("BPlus"));
         pointer.click(w("BOk"));
         for (int i = 0; i < 3; ++i) pointer.click(w("BHod"));
-        ASSERT_GE(g().BuildingCount, 3);
-        ASSERT_EQ(g().gs.year, 3);
+        ASSERT_GE(g().colony.buildingCount, 3);
+        ASSERT_EQ(g().colony.gs.year, 3);
     }
 
     // What a player sees: every label's text, the memo, which controls are enabled and shown, and the map.
@@ -99,14 +99,14 @@ struct Saving : FormTest {
 TEST_F(Saving, ARoundTripGivesTheSameTablesAndTheSameBytesAgain) {
     ASSERT_TRUE(dir.isValid());
     playAWhile();
-    const std::vector<uint8_t> tables = encodeGame(g());
+    const std::vector<uint8_t> tables = encodeColony(g().colony);
     const QImage map = w("imPole")->grab().toImage();
 
     std::string dialogs;
     EXPECT_EQ(run("MSave", path("колония"), &dialogs), "Игра удачно сохранена! :)");
     EXPECT_EQ(dialogs, "SD1");
     const std::vector<uint8_t> saved = bytesOf(path("колония.zrv"));  // the dialog adds the extension
-    EXPECT_EQ(saved.size(), 2000u + 52u * static_cast<size_t>(g().BuildingCount) + 21u * static_cast<size_t>(g().gs.population));
+    EXPECT_EQ(saved.size(), 2000u + 52u * static_cast<size_t>(g().colony.buildingCount) + 21u * static_cast<size_t>(g().colony.gs.population));
     EXPECT_EQ(saved, tables);
     const Opened before(saved);
 
@@ -114,7 +114,7 @@ TEST_F(Saving, ARoundTripGivesTheSameTablesAndTheSameBytesAgain) {
     pointer.click(w("BHod"));
     EXPECT_EQ(run("MOpen", path("колония.zrv"), &dialogs), "");
     EXPECT_EQ(dialogs, "OD1");
-    EXPECT_TRUE(sameTables(g(), before.game));
+    EXPECT_TRUE(sameSave(g(), before.game));
     EXPECT_EQ(w("imPole")->grab().toImage(), map);
     EXPECT_EQ(text("LGod"), "ГОД: 3");
 
@@ -134,7 +134,7 @@ TEST_F(Saving, ASaveThatCannotBeWrittenSaysSoAndKeepsTheEarlierFile) {
     }
     const std::vector<uint8_t> earlier(2000, 7);
     ASSERT_TRUE(writeBytes(path("прежняя.zrv"), earlier));
-    const std::vector<uint8_t> tables = encodeGame(g());
+    const std::vector<uint8_t> tables = encodeColony(g().colony);
 
     if (full) {
         EXPECT_EQ(save(path("полный.zrv")), "Файл не удается создать! :(");
@@ -146,7 +146,7 @@ TEST_F(Saving, ASaveThatCannotBeWrittenSaysSoAndKeepsTheEarlierFile) {
         EXPECT_EQ(save(path("прежняя.zrv")), "Файл не удается создать! :(");
     }
     EXPECT_EQ(bytesOf(path("прежняя.zrv")), earlier);
-    EXPECT_EQ(encodeGame(g()), tables) << "a failed save changes nothing";
+    EXPECT_EQ(encodeColony(g().colony), tables) << "a failed save changes nothing";
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     files.removeAll("полный.zrv");
     EXPECT_EQ(files, QStringList{"прежняя.zrv"}) << "no half-written file is left behind";
@@ -165,12 +165,12 @@ TEST_F(Saving, ADamagedFileIsRefusedAndTheGameStaysExactlyAsItWas) {
     ASSERT_TRUE(writeBytes(path("пустая.zrv"), {}));
 
     pointer.click(w("BHod"));  // the running game is no longer the saved one
-    const Opened running(encodeGame(g()));
+    const Opened running(encodeColony(g().colony));
     const Looks before = looks();
     for (const char* name : {"короткая.zrv", "чужая.zrv", "пустая.zrv"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(open(path(name)), "Файл не удается открыть! :(");
-        EXPECT_TRUE(sameTables(g(), running.game));
+        EXPECT_TRUE(sameSave(g(), running.game));
         EXPECT_TRUE(looks() == before);
     }
 
@@ -186,7 +186,7 @@ TEST_F(Saving, OpeningIsRefusedWhileAnActionIsUnderWayButSavingWorks) {
     ASSERT_TRUE(dir.isValid());
     playAWhile();
     ASSERT_EQ(save(path("игра.zrv")), "Игра удачно сохранена! :)");
-    const int fieldX = g().Buildings[0].x;
+    const int fieldX = g().colony.buildings[0].x;
     struct Busy {
         const char* what;
         std::function<void()> start, end;
@@ -194,38 +194,38 @@ TEST_F(Saving, OpeningIsRefusedWhileAnActionIsUnderWayButSavingWorks) {
         {"a kind selected", [&] { pointer.click(w("imHoom")); }, [&] { pointer.click(w("imOtmena")); }},
         {"demolition armed", [&] { pointer.click(w("imPusto")); }, [&] { pointer.click(w("imOtmena")); }},
         {"fortification armed", [&] { pointer.click(w("imUkrepit")); }, [&] { pointer.click(w("imOtmena")); }},
-        {"the dialog open", [&] { pointer.click(w("imPole"), QPoint(31 * fieldX + 16, 16)); },
+        {"the dialog open", [&] { pointer.click(w("imPole"), QPoint(kCellPitch * fieldX + 16, 16)); },
          [&] { pointer.click(w("BOk")); }},
         {"the census open", [&] { pointer.click(w("BPerepis")); }, [&] { pointer.click(w("BitBtn1")); }},
     };
     for (const Busy& busy : states) {
         SCOPED_TRACE(busy.what);
-        g().gs.stock = {90000, 9000, 9000, 9000, 9000};
+        g().colony.gs.stock = {90000, 9000, 9000, 9000, 9000};
         busy.start();
-        ASSERT_TRUE(g().buildMode || g().demolishMode || g().fortifyMode || g().dialogOpen || g().censusOpen);
-        const Opened running(encodeGame(g()));
+        ASSERT_TRUE(g().session.busy());
+        const Opened running(encodeColony(g().colony));
         std::string dialogs;
         EXPECT_EQ(run("MOpen", path("игра.zrv"), &dialogs), "Сейчас Вы не можете открыть игру!");
         EXPECT_EQ(dialogs, "") << "no dialog is shown";
-        EXPECT_TRUE(sameTables(g(), running.game));
+        EXPECT_TRUE(sameSave(g(), running.game));
         EXPECT_EQ(save(path("занят.zrv")), "Игра удачно сохранена! :)");
-        EXPECT_EQ(bytesOf(path("занят.zrv")), encodeGame(g()));
+        EXPECT_EQ(bytesOf(path("занят.zrv")), encodeColony(g().colony));
         busy.end();
-        EXPECT_FALSE(g().buildMode || g().demolishMode || g().fortifyMode || g().dialogOpen || g().censusOpen);
+        EXPECT_FALSE(g().session.busy());
     }
 }
 
 TEST_F(Saving, CancellingEitherDialogChangesAndShowsNothing) {
     ASSERT_TRUE(dir.isValid());
     playAWhile();
-    const Opened running(encodeGame(g()));
+    const Opened running(encodeColony(g().colony));
     const Looks before = looks();
     std::string dialogs;
     EXPECT_EQ(run("MSave", QString(), &dialogs), "");
     EXPECT_EQ(dialogs, "SD1");
     EXPECT_EQ(run("MOpen", QString(), &dialogs), "");
     EXPECT_EQ(dialogs, "OD1");
-    EXPECT_TRUE(sameTables(g(), running.game));
+    EXPECT_TRUE(sameSave(g(), running.game));
     EXPECT_TRUE(looks() == before);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

@@ -13,11 +13,7 @@ TEST_F(WindowSoakTest, AThousandRandomActionsThroughTheWindowLeaveTheGameWhole) 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     WindowSoak soak(*form, 21, dir.filePath("soak.zrv"));
-    for (int i = 0; i < 1000; ++i) {
-        const std::string action = soak.step();
-        const std::string broken = soak.failure();
-        ASSERT_TRUE(broken.empty()) << "after action " << i << " (" << action << "): " << broken;
-    }
+    ASSERT_EQ(soakFor(soak, 1000), "");
     EXPECT_GT(soak.turns(), 0);
     EXPECT_GT(soak.saves(), 0);
 }

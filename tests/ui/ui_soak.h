@@ -130,11 +130,11 @@ public:
                 if (below(3) == 0) richYear();
                 tap(kCellPictures[static_cast<size_t>(ckHoom + below(13))]);
                 name = "building button";
-                if (g.buildMode && below(2) == 0) {  // and straight on to a free cell
+                if (g.session.armed == Armed::Build && below(2) == 0) {  // and straight on to a free cell
                     std::vector<QPoint> free;
                     for (int x = 0; x < kMapSize; ++x)
                         for (int y = 0; y < kMapSize; ++y)
-                            if (g.Map[x][y].kind == ckPusto) free.emplace_back(31 * x + 16, 31 * y + 16);
+                            if (g.colony.map[x][y].kind == ckPusto) free.emplace_back(kCellPitch * x + 16, kCellPitch * y + 16);
                     if (!free.empty()) clickMap(free[static_cast<size_t>(below(static_cast<int32_t>(free.size())))]);
                     name = "build";
                 }
@@ -151,11 +151,11 @@ public:
             case 10: {
                 // Most cells are empty: aim at a building now and then, so that its dialog opens.
                 std::vector<int32_t> built;
-                for (int32_t i = 0; i < g.BuildingCount; ++i)
-                    if (g.Buildings[static_cast<size_t>(i)].kind > ckLachuga) built.push_back(i);
+                for (int32_t i = 0; i < g.colony.buildingCount; ++i)
+                    if (g.colony.buildings[static_cast<size_t>(i)].kind > ckLachuga) built.push_back(i);
                 if (built.empty()) return "no building";
-                const TBuilding& b = g.Buildings[static_cast<size_t>(built[static_cast<size_t>(below(static_cast<int32_t>(built.size())))])];
-                clickMap(QPoint(31 * b.x + 1 + below(30), 31 * b.y + 1 + below(30)));
+                const TBuilding& b = g.colony.buildings[static_cast<size_t>(built[static_cast<size_t>(below(static_cast<int32_t>(built.size())))])];
+                clickMap(QPoint(kCellPitch * b.x + 1 + below(30), kCellPitch * b.y + 1 + below(30)));
                 name = "building click";
                 break;
             }
@@ -241,7 +241,7 @@ public:
         QCoreApplication::processEvents();
         if (answers_.messages == QStringList{QStringLiteral("Ваша колония ВЫМЕРЛА! :(")}) {
             answers_.messages.clear();
-            if (g.gs.year != 0 || g.gs.population != 25) failure_ += "no new game after the colony died out; ";
+            if (g.colony.gs.year != 0 || g.colony.gs.population != 25) failure_ += "no new game after the colony died out; ";
         }
         if (!answers_.messages.isEmpty()) failure_ += "unexpected message " + answers_.messages.join('|').toStdString() + "; ";
         return name;
@@ -271,7 +271,7 @@ private:
     int32_t below(int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(pick_); }
 
     // Enough of everything for the dearest action, now and then, so that every rule gets its turn.
-    void richYear() { form_.game().gs.stock = {90000, 9000, 9000, 9000, 9000}; }
+    void richYear() { form_.game().colony.gs.stock = {90000, 9000, 9000, 9000, 9000}; }
 
     void hoverSomewhere() {
         QWidget* c = controls_[below(static_cast<int32_t>(controls_.size()))];
@@ -287,25 +287,26 @@ private:
         };
         for (const char* c : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
             expect(w(c)->isEnabled(), "a play panel is disabled during a game");
-        expect(shown("GB1") == g.dialogOpen, "GB1 shown differs from dialogOpen");
-        expect(shown("Panel7") == g.censusOpen, "Panel7 shown differs from censusOpen");
+        expect(shown("GB1") == (g.session.panel == Panel::BuildingDialog), "GB1 shown differs from the open panel");
+        expect(shown("Panel7") == (g.session.panel == Panel::Census), "Panel7 shown differs from the open panel");
+        expect(shown("Panel9") == g.session.choosingTrade, "Panel9 shown differs from the trade choice");
         const bool choosing = shown("Panel9");
         expect(w("Panel7")->isEnabled() != choosing, "Panel7 enabled while choosing a trade, or disabled otherwise");
         for (const char* m : {"MNew", "MOpen", "MSave"})
             expect(item(m)->isEnabled() != choosing, "menu enabled while choosing a trade, or disabled otherwise");
         if (shown("Panel7")) {
             const int shownNumber = widget<QLabel>("STNum")->text().toInt();
-            expect(shownNumber >= 1 && shownNumber <= g.gs.population, "census shows a record beyond the population");
+            expect(shownNumber >= 1 && shownNumber <= g.colony.gs.population, "census shows a record beyond the population");
         }
         expect(widget<QLabel>("LChel")->text() ==
-                   QStringLiteral("Численность колонии    %1").arg(g.gs.population),
+                   QStringLiteral("Численность колонии    %1").arg(g.colony.gs.population),
                "LChel differs from the population");
-        expect(widget<QLabel>("LGod")->text() == QStringLiteral("ГОД: %1").arg(g.gs.year), "LGod differs from the year");
+        expect(widget<QLabel>("LGod")->text() == QStringLiteral("ГОД: %1").arg(g.colony.gs.year), "LGod differs from the year");
         // One cell at a time: the map shows the picture of what stands there.
         const int x = below(kMapSize), y = below(kMapSize);
-        const int32_t kind = g.Map[x][y].kind;
+        const int32_t kind = g.colony.map[x][y].kind;
         if (kind >= 0 && kind < kCellKinds) {
-            const QImage cell = map_->image().copy(31 * x + 1, 31 * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
+            const QImage cell = map_->image().copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
             if (cell != pictures_[static_cast<size_t>(kind)])
                 out += "cell " + std::to_string(x) + ":" + std::to_string(y) + " shows another picture; ";
         }
@@ -323,7 +324,7 @@ private:
     std::string saveAndOpen() {
         if (!item("MSave")->isEnabled()) return "menu disabled";
         Game& g = form_.game();
-        const std::vector<uint8_t> expected = encodeGame(g);
+        const std::vector<uint8_t> expected = encodeColony(g.colony);
         answers_.file = saveFile_;
         answers_.dialogs.clear();
         item("MSave")->trigger();
@@ -336,13 +337,13 @@ private:
 
         FakeWindow other;
         Game copy(other, 1);
-        copy.FormCreate();
+        copy.start();
         other.files[saveFile_.toStdString()] = saved;
         other.dialogAnswers = {saveFile_.toStdString()};
-        copy.MOpenClick();
-        if (!sameTables(g, copy)) failure_ += "a save opened again differs; ";
+        copy.apply({Act::Open});
+        if (!sameSave(g, copy)) failure_ += "a save opened again differs; ";
 
-        const bool busy = g.buildMode || g.demolishMode || g.fortifyMode || g.dialogOpen || g.censusOpen;
+        const bool busy = g.session.busy();
         answers_.messages.clear();
         answers_.dialogs.clear();
         item("MOpen")->trigger();
@@ -353,9 +354,9 @@ private:
         } else {
             if (!answers_.messages.isEmpty() || answers_.dialogs != QStringList{QStringLiteral("OD1")})
                 failure_ += "open said " + answers_.messages.join('|').toStdString() + "; ";
-            if (g.buildMode || g.demolishMode || g.fortifyMode) failure_ += "an action is armed after opening; ";
+            if (g.session.armed != Armed::None) failure_ += "an action is armed after opening; ";
         }
-        if (!sameTables(g, copy)) failure_ += "opening our own save changed the game; ";
+        if (!sameSave(g, copy)) failure_ += "opening our own save changed the game; ";
         answers_.messages.clear();
         answers_.file.clear();
         QCoreApplication::processEvents();
