@@ -78,6 +78,7 @@ struct Texts {
     std::string_view dialogPlaces, dialogServes, dialogMaxWorkers;
     std::array<std::string_view, kResources> dialogIncome;
     std::string_view nobodyIdle, allPlacesTaken, nobodyToFire;
+    std::string_view hiredCount, firedCount;  // before the number a whole batch took or gave back
     std::array<std::string_view, kTrades> noIdleOfTrade;
 
     // ---- the census, retraining ----
