@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "random.h"
@@ -123,6 +124,8 @@ public:
     void pointAtCensusFilter();
     void pointAtCancel();
     static bool hasHint(std::string_view control);
+    static std::string hintText(std::string_view control);  // what pointAt shows, empty for none
+    static std::string buildButtonHint(int32_t kind);        // what pointAtBuildButton shows
 
     // ---- questions that change nothing and draw no number ----
     PlaceCue mayStand(int32_t kind, int32_t x, int32_t y) const;  // the placing rules, then the price

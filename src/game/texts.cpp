@@ -400,7 +400,19 @@ constexpr Texts kRussian = {
   еды.
 
 Удачи!)",
+
+    .viewMenu = "Вид",
+    .buildCues = "Подсказки строительства",
+    .keyTip = "Клавиша: ",
+    .mapName = "Карта колонии",
+    .mapDescription = "Стрелки двигают рамку по клеткам, Enter или пробел щелкают по клетке под рамкой.",
+    .demolishName = "Снести постройку",
+    .fortifyName = "Укрепить постройку",
+    .cancelName = "Отменить действие",
+    .sunName = "Солнышко",
+    .resourceNames = {"Еда", "Древесина", "Камни", "Шкуры", "Железо"},
 };
+
 }  // namespace
 
 const Texts& texts() { return kRussian; }
