@@ -212,6 +212,9 @@ void Assists::nameForReaders() {
         if (!w) continue;
         if (const QString name = pictureName(c.name); !name.isEmpty()) w->setAccessibleName(name);
         if (!description.isEmpty()) w->setAccessibleDescription(description);
+        else if (c.click && c.click->act == Act::ChooseTrade) w->setAccessibleDescription(qstr(texts().chooseTrade));
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && w->toolTip().isEmpty())
+            w->setAccessibleDescription(b->text().trimmed());
     }
     // Pictures and labels that only explain themselves when pointed at.
     for (QWidget* w : form_.centralWidget()->findChildren<QWidget*>()) {

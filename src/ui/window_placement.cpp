@@ -1,7 +1,6 @@
 // Placing the window on its screen, and the scrolled client of a window the screen cannot hold.
 #include "window_placement.h"
 
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -23,8 +22,7 @@ namespace {
 QMargins frameOf(const QMainWindow& window) {
     const QWindow* handle = window.windowHandle();
     const QMargins known = handle ? handle->frameMargins() : QMargins();
-    if (!known.isNull() || QGuiApplication::platformName().startsWith(QLatin1String("offscreen"))) return known;
-    return {4, 28, 4, 4};
+    return known.isNull() ? QMargins(4, 28, 4, 4) : known;
 }
 
 void scrollClient(QMainWindow& window, QSize client) {
