@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCursor>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -178,6 +179,11 @@ void Assists::refreshCue() {
     const PlaceCue cue = g.mayStand(g.session.pendingKind, cell.x(), cell.y());
     layer_->showCue(cell, cue.fits);
     map_->setToolTip(cue.fits ? QString() : qstr(cue.reason));
+    // A tooltip already up follows the pointer from cell to cell.
+    if (pointerOnMap_ && QToolTip::isVisible()) {
+        if (cue.fits) QToolTip::hideText();
+        else QToolTip::showText(QCursor::pos(), map_->toolTip(), map_);
+    }
 }
 
 void Assists::buildViewMenu() {
