@@ -98,7 +98,9 @@ public:
                 return "cancel";
             case 10:
                 if (!shown("GB1")) return "dialog closed";
-                below(3) == 0 ? g.apply({Act::CloseDialog}) : below(2) ? g.apply({Act::Hire}) : g.apply({Act::Fire});
+                if (below(3) == 0) g.apply({Act::CloseDialog});
+                else if (below(2)) g.apply({below(8) == 0 ? Act::HireAll : Act::Hire});
+                else g.apply({below(8) == 0 ? Act::FireAll : Act::Fire});
                 return "dialog";
             case 11:
                 if (choosing()) return "census busy";

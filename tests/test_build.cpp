@@ -270,6 +270,46 @@ TEST(Placement, EachKindsRuleMetAndNotMet) {
     }
 }
 
+// The question before the click answers as the click would, and asking it changes nothing.
+TEST(Placement, MayStandAgreesWithTheClickAndChangesNothing) {
+    for (const auto& c : kRules) {
+        SCOPED_TRACE(c.name);
+        Site s;
+        for (const auto& [x, y, kind] : c.around) {
+            if (kind >= ckHoom)
+                s.put(x, y, kind);
+            else
+                s.ground(x, y, kind);
+        }
+        s.game.colony.gs.population = c.population;
+        s.game.apply({Act::SelectKind, c.kind});
+        const Colony colony = s.game.colony;
+        const Session session = s.game.session;
+        const PlaceCue cue = s.game.mayStand(c.kind, c.x, c.y);
+        EXPECT_TRUE(s.game.colony == colony);
+        EXPECT_TRUE(s.game.session == session) << "nothing armed changed, no number drawn";
+        EXPECT_EQ(cue.fits, c.placed);
+        EXPECT_EQ(std::string(cue.reason), c.placed ? "" : c.line);
+    }
+}
+
+TEST(Placement, MayStandNamesTheOccupiedCellTheSecondCentreAndAnEmptiedStock) {
+    Site s;
+    s.ground(2, 2, ckLes);
+    s.game.colony.gs.population = 300;
+    s.put(8, 8, ckGorcentr);
+    const PlaceCue occupied = s.game.mayStand(ckPol, 2, 2);
+    EXPECT_FALSE(occupied.fits);
+    EXPECT_EQ(occupied.reason, kCannotBuild);
+    EXPECT_EQ(s.game.mayStand(ckGorcentr, 0, 0).reason, "Городской центр может быть только один!");
+    EXPECT_FALSE(s.game.mayStand(ckGorcentr, 0, 0).fits);
+    EXPECT_TRUE(s.game.mayStand(ckPol, 0, 0).fits);
+    s.game.colony.gs.stock = {19999, 300, 80, 60, 0};
+    EXPECT_FALSE(s.game.mayStand(ckPol, 0, 0).fits);
+    EXPECT_EQ(s.game.mayStand(ckPol, 0, 0).reason, kNoResources);
+    EXPECT_EQ(s.game.mayStand(ckPol, 2, 2).reason, kCannotBuild) << "the cell is told before the price";
+}
+
 TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
     Site s;
     s.ground(2, 2, ckGory);

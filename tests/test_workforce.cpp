@@ -191,6 +191,60 @@ TEST_F(Workforce, DoctorsLengthenEveryColonistsLife) {
     EXPECT_EQ(g.colony.colonists[2].lifespan, 100);
 }
 
+// A batch leaves the colony exactly as the plain clicks up to the first refusal would, with one memo line.
+TEST_F(Workforce, ShiftClickHiresOrFiresTheWholeBatchInOneLine) {
+    struct Case {
+        const char* what;
+        int32_t kind, workers, maxWorkers;
+        std::initializer_list<TColonist> colonists;
+        Act batch, single;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"until no ploughman is idle", ckPol, 0, 80, {person(prPahar), person(prRybak), person(prPahar), person(prPahar)},
+         Act::HireAll, Act::Hire, "Принято на работу колонистов: 3"},
+        {"until the places are full", ckPol, 1, 3, {person(prPahar, 1), person(prPahar), person(prPahar), person(prPahar)},
+         Act::HireAll, Act::Hire, "Принято на работу колонистов: 2"},
+        {"doctors, each a year of every life", ckBolnica, 0, 30, {person(prVrach), person(prPahar), person(prVrach)},
+         Act::HireAll, Act::Hire, "Принято на работу колонистов: 2"},
+        {"masters, each a year of every building", ckMasterskay, 2, 15, {person(prMaster, 1), person(prMaster, 1)},
+         Act::FireAll, Act::Fire, "Уволено с работы колонистов: 2"},
+        {"drifted counts: more workers than working ploughmen", ckPol, 3, 80, {person(prPahar, 1), person(prPahar)},
+         Act::FireAll, Act::Fire, "Уволено с работы колонистов: 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.colony.buildingCount = 0;
+        build(ckPol, 9, 9, 0, 80, 40);  // another building, whose years a master moves too
+        select(build(c.kind, 3, 3, c.workers, c.maxWorkers));
+        people(c.colonists);
+        Fixture twin;
+        twin.g().colony = g.colony;
+        int clicks = 0;
+        for (; twin.win.memo.empty() && clicks < 100; ++clicks) twin.g().apply({c.single});
+        twin.g().ShowStatus();
+
+        w.memo = {"earlier line"};
+        g.apply({c.batch});
+        EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", c.line}));
+        EXPECT_TRUE(g.colony == twin.g().colony);
+        EXPECT_EQ(w["infoRab"], std::to_string(g.colony.buildings[1].workers));
+    }
+}
+
+TEST_F(Workforce, ABatchThatTakesNobodyGivesThePlainRefusal) {
+    const int32_t field = build(ckPol, 2, 2, 0);
+    people({person(prRybak)});
+    select(field);
+    w.memo.clear();
+    g.apply({Act::HireAll});
+    EXPECT_EQ(w.memo, std::vector<std::string>{"В нашей колонии больше нет не занятых пахарей!"});
+    g.apply({Act::FireAll});
+    EXPECT_EQ(w.memo, (std::vector<std::string>{"В нашей колонии больше нет не занятых пахарей!", "Больше некого увольнять..."}));
+    EXPECT_EQ(g.colony.buildings[field].workers, 0);
+    EXPECT_EQ(g.colony.colonists[0].working, 0);
+}
+
 TEST_F(Workforce, OkClosesTheDialog) {
     g.session.panel = Panel::BuildingDialog;
     w.visible["GB1"] = true;

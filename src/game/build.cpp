@@ -118,15 +118,13 @@ void Game::clickCell() {
     }
 }
 
-void Game::placeSelected() {
-    const CatalogueRow* row = catalogueByKind(session.pendingKind);
-    if (!row) return;
+// The one reading of the placing rules, for the click and for the question asked before it.
+Placing Game::placingOf(int32_t kind, int32_t x, int32_t y) const {
+    const CatalogueRow* row = catalogueByKind(kind);
+    if (!row || !onMap(x, y)) return Placing::Occupied;
     // A full list cannot take another building, whatever the cell shows.
-    if (curCell().kind != ckPusto || colony.buildingCount >= kMaxBuildings || colony.buildingCount < 0) {
-        win_.memoAdd(texts().cannotBuild);
-        return;
-    }
-    const int32_t x = colony.gs.curX, y = colony.gs.curY;
+    if (colony.map[x][y].kind != ckPusto || colony.buildingCount >= kMaxBuildings || colony.buildingCount < 0)
+        return Placing::Occupied;
     bool allowed = true;
     switch (row->rule) {
         case PlaceRule::None: break;
@@ -137,17 +135,41 @@ void Game::placeSelected() {
         case PlaceRule::PopulationOver:
         case PlaceRule::TownCentre: allowed = colony.gs.population > row->threshold; break;
     }
-    if (!allowed) {
-        win_.memoClear();
-        win_.memoAdd(kindTexts(*row).refusal);
-        return;
+    if (!allowed) return Placing::RuleBroken;
+    if (row->rule == PlaceRule::TownCentre && colony.gs.nGorcentr > 0) return Placing::SecondCentre;
+    return Placing::Fits;
+}
+
+PlaceCue Game::mayStand(int32_t kind, int32_t x, int32_t y) const {
+    const CatalogueRow* row = catalogueByKind(kind);
+    if (!row) return {false, texts().cannotBuild};
+    switch (placingOf(kind, x, y)) {
+        case Placing::Occupied: return {false, texts().cannotBuild};
+        case Placing::RuleBroken: return {false, kindTexts(*row).refusal};
+        case Placing::SecondCentre: return {false, texts().onlyOneCentre};
+        case Placing::Fits: break;
     }
-    if (row->rule == PlaceRule::TownCentre && colony.gs.nGorcentr > 0) {
-        win_.memoClear();
-        win_.memoAdd(texts().onlyOneCentre);
-        session.armed = Armed::None;
-        win_.memoAdd(texts().cancelled);
-        return;
+    // The price was met when the kind was chosen, but a year since may have eaten into the stock.
+    if (!affords(colony.gs.stock, row->cost)) return {false, texts().noResources};
+    return {true, {}};
+}
+
+void Game::placeSelected() {
+    const CatalogueRow* row = catalogueByKind(session.pendingKind);
+    if (!row) return;
+    switch (placingOf(session.pendingKind, colony.gs.curX, colony.gs.curY)) {
+        case Placing::Occupied: win_.memoAdd(texts().cannotBuild); return;
+        case Placing::RuleBroken:
+            win_.memoClear();
+            win_.memoAdd(kindTexts(*row).refusal);
+            return;
+        case Placing::SecondCentre:
+            win_.memoClear();
+            win_.memoAdd(texts().onlyOneCentre);
+            session.armed = Armed::None;
+            win_.memoAdd(texts().cancelled);
+            return;
+        case Placing::Fits: break;
     }
 
     if (session.pendingKind == ckHoom && colony.gs.nGorcentr > 0) session.pending.places = add(session.pending.places, kCentreHousePlaces);

@@ -36,6 +36,8 @@ void Game::apply(Move move) {
         case Act::EndYear: endYear(); break;
         case Act::Hire: hire(); break;
         case Act::Fire: fire(); break;
+        case Act::HireAll: hireAll(); break;
+        case Act::FireAll: fireAll(); break;
         case Act::CloseDialog: closeDialog(); break;
         case Act::OpenCensus: openCensus(); break;
         case Act::PreviousColonist: previousColonist(); break;

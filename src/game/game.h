@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "random.h"
@@ -73,6 +74,8 @@ enum class Act : uint8_t {
     EndYear,
     Hire,              // one more worker for the building in the dialog
     Fire,
+    HireAll,           // as many idle colonists of the trade as the building takes, in one line
+    FireAll,           // every worker of the building, in one line
     CloseDialog,
     OpenCensus,
     PreviousColonist,
@@ -86,12 +89,20 @@ enum class Act : uint8_t {
     CloseHelp,
 };
 
+// Whether a building kind may stand on a cell now, and if not, the line the rules give for it.
+struct PlaceCue {
+    bool fits = false;
+    std::string_view reason;  // empty where it fits
+};
+
 struct Move {
     Act act;
     int32_t arg = 0;
 
     bool operator==(const Move&) const = default;
 };
+
+enum class Placing { Fits, Occupied, RuleBroken, SecondCentre };
 
 class Game {
 public:
@@ -113,6 +124,11 @@ public:
     void pointAtCensusFilter();
     void pointAtCancel();
     static bool hasHint(std::string_view control);
+    static std::string hintText(std::string_view control);  // what pointAt shows, empty for none
+    static std::string buildButtonHint(int32_t kind);        // what pointAtBuildButton shows
+
+    // ---- questions that change nothing and draw no number ----
+    PlaceCue mayStand(int32_t kind, int32_t x, int32_t y) const;  // the placing rules, then the price
 
     // ---- the clock ----
     void turnSun();
@@ -155,6 +171,10 @@ private:
     void endYear();
     void hire();
     void fire();
+    void hireAll();
+    void fireAll();
+    std::string_view hireOne();  // the refusal, or empty once one more works
+    std::string_view fireOne();  // likewise
     void closeDialog();
     void openCensus();
     void previousColonist();
@@ -171,6 +191,7 @@ private:
     void SayNoResources();
     void enablePlay();
     void placeSelected();
+    Placing placingOf(int32_t kind, int32_t x, int32_t y) const;
     void demolishBranch();
     void fortifyBranch();
     void cellReport();

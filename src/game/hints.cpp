@@ -157,6 +157,16 @@ void Game::pointAt(std::string_view control) {
 
 bool Game::hasHint(std::string_view control) { return hintOf(control) != nullptr; }
 
+std::string Game::hintText(std::string_view control) {
+    const Hint* hint = hintOf(control);
+    return hint ? std::string(texts().hints[static_cast<size_t>(*hint)]) : std::string();
+}
+
+std::string Game::buildButtonHint(int32_t kind) {
+    const CatalogueRow* row = catalogueByKind(kind);
+    return row ? buildingHint(*row) : std::string();
+}
+
 void Game::pointAtCensusFilter() { win_.setText("LText", texts().censusHint); }
 
 void Game::pointAtCancel() { win_.setText("LText", texts().cancelHint); }

@@ -78,6 +78,7 @@ struct Texts {
     std::string_view dialogPlaces, dialogServes, dialogMaxWorkers;
     std::array<std::string_view, kResources> dialogIncome;
     std::string_view nobodyIdle, allPlacesTaken, nobodyToFire;
+    std::string_view hiredCount, firedCount;  // before the number a whole batch took or gave back
     std::array<std::string_view, kTrades> noIdleOfTrade;
 
     // ---- the census, retraining ----
@@ -108,6 +109,11 @@ struct Texts {
     std::string_view showEveryone, retrainButton, retrainTip, previousTip, nextTip, dismissButton, dismissTip, closeTip;
     std::string_view chooseTrade, understood, gameMenu, newGame, openGame, saveGame, exit, helpMenu;
     std::string_view help;  // the help panel's text
+
+    // ---- for the hands and the eyes: the view menu, keys, and what a screen reader says ----
+    std::string_view viewMenu, buildCues, keyTip;
+    std::string_view mapName, mapDescription, demolishName, fortifyName, cancelName, sunName;
+    std::array<std::string_view, kResources> resourceNames;
 };
 
 // The texts of the language the game speaks.

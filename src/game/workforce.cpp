@@ -44,30 +44,45 @@ void Game::ShowBuildingDialog() {
         win_.setText(kIncomeLabels[r], std::string(t.dialogIncome[r]) + num(b.income[r]));
 }
 
-void Game::hire() {
-    if (colony.gs.idle < 1) {
-        win_.memoAdd(texts().nobodyIdle);
-        return;
-    }
+std::string_view Game::hireOne() {
+    if (colony.gs.idle < 1) return texts().nobodyIdle;
     TBuilding& b = shownBuilding();
     // A file may hold more workers than places; such a building is as full as one at its limit.
-    if (b.workers >= b.maxWorkers) {
-        win_.memoAdd(texts().allPlacesTaken);
-        return;
-    }
+    if (b.workers >= b.maxWorkers) return texts().allPlacesTaken;
     const int32_t p = tradeOfWorkplace(curCell().kind);
-    if (p >= 0) {
-        TColonist* hired = nullptr;
-        for (int32_t i = 0; i < colony.gs.population && !hired; ++i)
-            if (colony.colonists[i].working == 0 && colony.colonists[i].profession == p) hired = &colony.colonists[i];
-        if (!hired) {
-            win_.memoAdd(texts().noIdleOfTrade[static_cast<size_t>(p - prPahar)]);
-            return;
+    if (p < 0) return {};
+    TColonist* hired = nullptr;
+    for (int32_t i = 0; i < colony.gs.population && !hired; ++i)
+        if (colony.colonists[i].working == 0 && colony.colonists[i].profession == p) hired = &colony.colonists[i];
+    if (!hired) return texts().noIdleOfTrade[static_cast<size_t>(p - prPahar)];
+    hired->working = 1;
+    b.workers = add(b.workers, 1);
+    if (p == prMaster) addToLifetimes(1);
+    if (p == prVrach) addToLifespans(1);
+    return {};
+}
+
+std::string_view Game::fireOne() {
+    TBuilding& b = shownBuilding();
+    // Never below zero, even for a count an opened file left negative.
+    if (b.workers <= 0) return texts().nobodyToFire;
+    const int32_t p = tradeOfWorkplace(curCell().kind);
+    if (p < 0) return {};
+    for (int32_t i = 0; i < colony.gs.population; ++i)
+        if (colony.colonists[i].working != 0 && colony.colonists[i].profession == p) {
+            colony.colonists[i].working = 0;
+            break;
         }
-        hired->working = 1;
-        b.workers = add(b.workers, 1);
-        if (p == prMaster) addToLifetimes(1);
-        if (p == prVrach) addToLifespans(1);
+    --b.workers;
+    if (p == prMaster) addToLifetimes(-1);
+    if (p == prVrach) addToLifespans(-1);
+    return {};
+}
+
+void Game::hire() {
+    if (const auto refusal = hireOne(); !refusal.empty()) {
+        win_.memoAdd(refusal);
+        return;
     }
     CountWorkforce();
     ShowStatus();
@@ -75,23 +90,45 @@ void Game::hire() {
 }
 
 void Game::fire() {
-    TBuilding& b = shownBuilding();
-    // Never below zero, even for a count an opened file left negative.
-    if (b.workers <= 0) {
-        win_.memoAdd(texts().nobodyToFire);
+    if (const auto refusal = fireOne(); !refusal.empty()) {
+        win_.memoAdd(refusal);
         return;
     }
-    const int32_t p = tradeOfWorkplace(curCell().kind);
-    if (p >= 0) {
-        for (int32_t i = 0; i < colony.gs.population; ++i)
-            if (colony.colonists[i].working != 0 && colony.colonists[i].profession == p) {
-                colony.colonists[i].working = 0;
-                break;
-            }
-        --b.workers;
-        if (p == prMaster) addToLifetimes(-1);
-        if (p == prVrach) addToLifespans(-1);
+    CountWorkforce();
+    ShowStatus();
+    ShowBuildingDialog();
+}
+
+// One hire after another, each seeing the counts the one before left, until the first refusal; a building
+// whose kind takes no trade hires nobody and ends at once.
+void Game::hireAll() {
+    const bool hasTrade = tradeOfWorkplace(curCell().kind) >= 0;
+    int32_t hired = 0;
+    std::string_view refusal;
+    while ((refusal = hireOne()).empty()) {
+        CountWorkforce();
+        if (!hasTrade) break;
+        ++hired;
     }
+    if (hired == 0 && !refusal.empty()) {
+        win_.memoAdd(refusal);
+        return;
+    }
+    win_.memoAdd(std::string(texts().hiredCount) + num(hired));
+    ShowStatus();
+    ShowBuildingDialog();
+}
+
+void Game::fireAll() {
+    const bool hasTrade = tradeOfWorkplace(curCell().kind) >= 0;
+    int32_t fired = 0;
+    std::string_view refusal;
+    while ((refusal = fireOne()).empty() && hasTrade) ++fired;
+    if (fired == 0 && !refusal.empty()) {
+        win_.memoAdd(refusal);
+        return;
+    }
+    win_.memoAdd(std::string(texts().firedCount) + num(fired));
     CountWorkforce();
     ShowStatus();
     ShowBuildingDialog();

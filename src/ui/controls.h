@@ -25,6 +25,7 @@ struct Control {
     std::optional<Move> click;
     Pointing pointing = Pointing::Hint;
     Command command = Command::None;
+    std::optional<Move> shiftClick{};  // what a click with Shift held sends instead, where it differs
 };
 
 namespace detail {
@@ -57,8 +58,8 @@ inline constexpr std::array kControls = {
     detail::move("imUkrepit", Act::ArmFortify),
     Control{"imOtmena", Move{Act::Cancel}, Pointing::Cancel},
     detail::move("BHod", Act::EndYear),
-    detail::move("BPlus", Act::Hire),
-    detail::move("BMinus", Act::Fire),
+    Control{"BPlus", Move{Act::Hire}, Pointing::Hint, Command::None, Move{Act::HireAll}},
+    Control{"BMinus", Move{Act::Fire}, Pointing::Hint, Command::None, Move{Act::FireAll}},
     detail::move("BOk", Act::CloseDialog),
     detail::move("BPerepis", Act::OpenCensus),
     detail::move("Button1", Act::PreviousColonist),

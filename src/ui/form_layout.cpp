@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -410,6 +411,7 @@ void TFZarvel::onClick(const Control& control) {
     auto handler = [this, &control] {
         if (control.command == Command::Exit) close();
         else if (control.pointing == Pointing::Map) clickMap(map_->clickPos());
+        else if (control.shiftClick && (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) play(*control.shiftClick);
         else if (control.click) play(*control.click);
     };
     if (auto* p = qobject_cast<PictureBox*>(o)) connect(p, &PictureBox::clicked, this, handler);

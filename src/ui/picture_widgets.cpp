@@ -41,6 +41,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     emit clicked();
 }
 
+// The second press of a double click: its click was the first press's, and the release that follows is none.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    pressed_ = false;
+    e->accept();
+}
+
 MapView::MapView(QWidget* parent) : PictureBox(parent), image_(kSide, kSide, QImage::Format_RGB32) {
     image_.fill(Qt::black);
     setFixedSize(kSide, kSide);

@@ -11,7 +11,8 @@
 
 namespace zarvel::ui {
 
-// A picture shown 1:1 from its corner, never greyed; a left press and release inside is a click.
+// A picture shown 1:1 from its corner, never greyed; a left press and release inside is a click, and so is a
+// double click, once.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     QPixmap pixmap_;

@@ -16,10 +16,12 @@
 #include <QTextCursor>
 #include <ctime>
 
+#include "assists.h"
 #include "file_io.h"
 #include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
+#include "window_placement.h"
 
 namespace zarvel::ui {
 
@@ -40,7 +42,8 @@ TFZarvel::TFZarvel(QWidget* parent)
     bindHovers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    new Assists(*this);
+    placeOnScreen(*this);
     startTimers();
     act([&] { game_->start(); });
 }
@@ -128,7 +131,9 @@ void TFZarvel::act(F&& handler) {
         TFZarvel* form;
         explicit Depth(TFZarvel* f) : form(f) { ++form->handlerDepth_; }
         ~Depth() {
-            if (--form->handlerDepth_ == 0) form->flushMemo();
+            if (--form->handlerDepth_ > 0) return;
+            form->flushMemo();
+            emit form->acted();
         }
     } depth(this);
     handler();

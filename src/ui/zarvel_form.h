@@ -34,6 +34,7 @@ public:
     ~TFZarvel() override;
 
     Game& game() { return *game_; }
+    QObject* control(const QString& name) const { return controls_.value(name); }
 
     // ---- Window ----
     void setText(std::string_view control, std::string_view text) override;
@@ -60,6 +61,9 @@ public:
     void pointAtHinted(const QString& name);
     void turnSun();
     void turnSecondSun();
+
+signals:
+    void acted();  // a click, a key or a move of the pointer has been handed to the rules and shown
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

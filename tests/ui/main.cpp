@@ -1,5 +1,8 @@
-// The UI tests' entry: GoogleTest inside the game's own application object.
+// The UI tests' entry: GoogleTest inside the game's own application object, with settings in a folder of its own.
 #include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "application.h"
 #include "quiet_offscreen.h"
@@ -8,5 +11,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     zarvel::ui::quietOffscreenWarnings();
     zarvel::ui::ZarvelApplication app(argc, argv);
+    const QTemporaryDir settings;  // never the player's own choices
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,8 @@ namespace {
 
 // Scenes: "start" as the program opens; "play" (the default) after a new game, one year and a building chosen;
 // "census" that and the census window; "every" every kind of cell on the map, a hospital under the pointer and
-// the building dialog of a workers' settlement. ZARVEL_SCREENSHOT_SHOW=GB1,Panel7,Panel9,PHelp also shows those.
+// the building dialog of a workers' settlement; "cues" a sawmill chosen by its key and the keyboard's frame on a
+// cell where it may not stand. ZARVEL_SCREENSHOT_SHOW=GB1,Panel7,Panel9,PHelp also shows those.
 TEST_F(FormTest, Screenshot) {
     const QString path = qEnvironmentVariable("ZARVEL_SCREENSHOT");
     if (path.isEmpty()) GTEST_SKIP() << "set ZARVEL_SCREENSHOT to a PNG path to take one";
@@ -22,6 +23,12 @@ TEST_F(FormTest, Screenshot) {
             click("imOtmena");
             click("BPerepis");
         }
+    } else if (scene == "cues") {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form->windowHandle(), Qt::Key_4);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Down);
     } else if (scene == "every") {
         craftEveryKind(form->game());
         click("imPole", mapPoint(cellOfKind(ckRabpos)));
