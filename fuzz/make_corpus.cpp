@@ -81,8 +81,8 @@ private:
     size_t fileBytes_;
 };
 
-// Three tails on a rich colony: building every kind and staffing, the census and retraining, then demolishing,
-// fortifying, the files and the help.
+// Three tails on a rich colony: building each kind that it may and staffing, the census and retraining, then
+// demolishing, fortifying, the files and the help.
 void writeMoves(const std::string& dir) {
     Fixture f(7);
     Game& g = f.g();
