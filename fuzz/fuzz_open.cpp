@@ -1,6 +1,9 @@
-// libFuzzer target: any bytes opened as a saved game are refused untouched, or open to a game the rules can play.
+// libFuzzer target: a saved file and moves. Bytes that are no save are refused untouched; a save opens, and every
+// move played on it leaves the colony whole and saving as a file that opens to the same colony.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -8,17 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "checks.h"
 #include "game.h"
+#include "moves.h"
 #include "savefile.h"
 
 namespace {
 
 using namespace zarvel;
 
-// Shows nothing; its one file is the fuzzer's input, and it keeps what the game saves.
+// Shows nothing; its disk holds one file, first the fuzzer's, then what the game saves over it.
 class NullWindow : public Window {
 public:
-    explicit NullWindow(std::span<const uint8_t> file) : file_(file) {}
+    explicit NullWindow(std::span<const uint8_t> file) : disk(file.begin(), file.end()) {}
 
     void setText(std::string_view, std::string_view) override {}
     void setVisible(std::string_view, bool) override {}
@@ -32,65 +37,59 @@ public:
     void showMessage(std::string_view) override { ++messages; }
     std::optional<std::string> runFileDialog(FileDialog) override { return "fuzz.zrv"; }
     bool writeFile(const std::string&, std::span<const uint8_t> bytes) override {
-        saved.assign(bytes.begin(), bytes.end());
+        disk.assign(bytes.begin(), bytes.end());
         return true;
     }
     std::optional<std::vector<uint8_t>> readFile(const std::string&, size_t maxBytes) override {
-        const size_t n = std::min(file_.size(), maxBytes + 1);
-        return std::vector<uint8_t>(file_.begin(), file_.begin() + static_cast<std::ptrdiff_t>(n));
+        return std::vector<uint8_t>(disk.begin(), disk.begin() + static_cast<std::ptrdiff_t>(std::min(disk.size(), maxBytes + 1)));
     }
 
     bool enabledAnything = false;
     int drawCalls = 0;
     int messages = 0;
-    std::vector<uint8_t> saved;
-
-private:
-    std::span<const uint8_t> file_;
+    std::vector<uint8_t> disk;
 };
 
-void require(bool ok) {
-    if (!ok) std::abort();
+void require(bool ok, const char* what, size_t move = 0) {
+    if (ok) return;
+    std::fprintf(stderr, "%s (move %zu)\n", what, move);
+    std::abort();
 }
 
-// What the open must have copied in as it stands in the file (the counters it recomputes aside).
-void requireLoaded(const Colony& c, const Colony& s) {
-    require(c.map == s.map && c.buildingCount == s.buildingCount && c.colonists == s.colonists);
-    require(c.gs.population == s.gs.population && c.gs.curX == s.gs.curX && c.gs.curY == s.gs.curY);
-    require(c.cemeteryBuilt == s.cemeteryBuilt);
-}
-
-// The rules that index the tables with the values just read.
-void play(Game& g) {
-    g.ShowStatus();
-    g.ComputeIncome();
-    g.ShowBuildingDialog();
-    g.ShowCensus();
-    g.pointAtMap(kCellPitch * g.colony.gs.hoverX + 5, kCellPitch * g.colony.gs.hoverY + 5);
-    g.apply({Act::ChooseCell});  // the current cell: a report, or the building dialog
-    g.apply({Act::Hire});
-    g.apply({Act::Fire});
-    g.apply({Act::CloseDialog});
-    g.apply({Act::OpenCensus});
-    g.apply({Act::NextColonist});
-    g.apply({Act::PreviousColonist});
-    g.apply({Act::FilterCensus, kFilterAll});
-    g.apply({Act::Dismiss});
-    g.apply({Act::CloseCensus});
-    g.apply({Act::EndYear});
-    g.pointAtMap(kCellPitch * g.colony.gs.curX + 5, kCellPitch * g.colony.gs.curY + 5);
-    g.apply({Act::ChooseCell});
-    g.apply({Act::CloseDialog});
-    g.apply({Act::EndYear});
+// A save without moves gets these, which read what it holds: the cell pointed at and the current one, a dialog, the
+// census, two years and a save.
+std::vector<uint8_t> firstLook(const Colony& c) {
+    using fuzzing::bytesOf;
+    const int32_t current = c.gs.curX * kMapSize + c.gs.curY;
+    const std::array<std::array<uint8_t, fuzzing::kMoveBytes>, 15> moves = {
+        bytesOf(Act::ChooseCell),
+        bytesOf(Act::Hire),
+        bytesOf(Act::Fire),
+        bytesOf(Act::CloseDialog),
+        bytesOf(Act::OpenCensus),
+        bytesOf(Act::NextColonist),
+        bytesOf(Act::PreviousColonist),
+        bytesOf(Act::FilterCensus, fuzzing::kStay, kFilterAll),
+        bytesOf(Act::Dismiss),
+        bytesOf(Act::CloseCensus),
+        bytesOf(Act::EndYear),
+        bytesOf(Act::ChooseCell, current),
+        bytesOf(Act::CloseDialog),
+        bytesOf(Act::EndYear),
+        bytesOf(Act::Save),
+    };
+    std::vector<uint8_t> bytes;
+    for (const auto& m : moves) bytes.insert(bytes.end(), m.begin(), m.end());
+    return bytes;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::span<const uint8_t> input(data, size);
-    const std::unique_ptr<Colony> decoded = decodeColony(input);
+    const auto [file, tail] = fuzzing::split({data, size});
+    const std::unique_ptr<Colony> decoded = decodeColony(file);
 
-    NullWindow win(input);
+    NullWindow win(file);
     auto game = std::make_unique<Game>(win, static_cast<uint32_t>(size));
     game->start();
     game->apply({Act::Open});
@@ -98,20 +97,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (!decoded) {
         // Refused: one message, and the game before its first start is as it was.
-        require(win.messages == 1 && win.drawCalls == 0 && !win.enabledAnything);
-        require(g.colony.buildingCount == 0 && g.colony.gs.population == 0 && g.colony.gs.curX == 1 && g.colony.gs.curY == 1);
+        require(win.messages == 1 && win.drawCalls == 0 && !win.enabledAnything, "a refusal showed more");
+        require(g.colony.buildingCount == 0 && g.colony.gs.population == 0 && g.colony.gs.curX == 1 && g.colony.gs.curY == 1,
+                "a refusal changed the game");
         return 0;
     }
 
     const std::vector<uint8_t> again = encodeColony(*decoded);
-    require(std::equal(again.begin(), again.end(), input.begin(), input.end()));
-    require(win.messages == 0 && win.drawCalls == kMapSize * kMapSize);
-    requireLoaded(g.colony, *decoded);
+    require(std::equal(again.begin(), again.end(), file.begin(), file.end()), "a save encodes to other bytes");
+    require(win.messages == 0 && win.drawCalls == kMapSize * kMapSize, "an open showed other things");
+    require(fuzzing::openedAsSaved(g.colony, *decoded), "opened another colony");
 
-    play(g);
-
-    // Whatever the rules made of it, the game must still save a file it can open.
-    g.apply({Act::Save});
-    require(decodeColony(win.saved) != nullptr);
+    const std::vector<uint8_t> moves = tail.empty() ? firstLook(g.colony) : std::vector<uint8_t>(tail.begin(), tail.end());
+    size_t n = 0;
+    fuzzing::forEachStep(moves, [&](const fuzzing::Step& step) {
+        fuzzing::play(g, step);
+        const std::string broken = fuzzing::brokenAfterMove(g);
+        require(broken.empty(), broken.c_str(), n++);
+    });
     return 0;
 }

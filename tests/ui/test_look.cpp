@@ -145,7 +145,7 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
     s.censusIndex = 9999;
     TColonist& c = g().colony.colonists[9999];
     c.age = 123;
-    for (uint8_t male : {0, 1}) {
+    for (uint8_t male : {uint8_t{0}, uint8_t{1}}) {
         c.male = male;
         const size_t names = male ? texts().maleNames.size() : texts().femaleNames.size();
         for (size_t name = 0; name < names; ++name) {

@@ -386,12 +386,12 @@ TEST_F(Play, YearsPassThenTheColonyStarvesAndAtLastDiesOut) {
     EXPECT_EQ(text("LSchet"), QStringLiteral("Счет: %1").arg(375 + 4 * (25 + born) + 40 + 16 + 13 + 4).toStdString());
     EXPECT_FALSE(memoLines().contains("В колонии ГОЛОД!"));
 
-    int64_t lifespans = 0;
+    int32_t lifespans = 0;
     for (int i = 0; i < 25; ++i) lifespans += g().colony.colonists[static_cast<size_t>(i)].lifespan;
     tap("BHod");
     EXPECT_EQ(text("LGod"), "ГОД: 2");
     EXPECT_EQ(memoLines().count("В колонии ГОЛОД!"), 1);
-    int64_t after = 0;
+    int32_t after = 0;
     for (int i = 0; i < 25; ++i) after += g().colony.colonists[static_cast<size_t>(i)].lifespan;
     EXPECT_NEAR(after, lifespans - 4 * 25, 1) << "famine takes four years from everybody (the yearly drift moves one)";
 
