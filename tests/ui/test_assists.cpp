@@ -261,8 +261,9 @@ TEST_F(Assisted, EveryControlHasANameAndADescriptionForScreenReaders) {
         SCOPED_TRACE(std::string(c.name));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(a, nullptr);
-        if (widget->isVisible() || c.pointing != Pointing::CensusFilter)  // a filter's name is its caption, set later
+        if (widget->isVisible() || c.pointing != Pointing::CensusFilter) {  // a filter's name is its caption, set later
             EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+        }
         EXPECT_FALSE(a->text(QAccessible::Description).isEmpty());
     }
     EXPECT_EQ(w("imUkrepit")->accessibleName(), "Укрепить постройку");
