@@ -276,6 +276,26 @@ void Game::cellReport() {
     win_.memoAdd(std::string(texts().serves) + std::to_string(sub(b->lifetime, b->age)) + std::string(texts().years));
 }
 
+// ---- the screen in another language ----
+
+// What the panels show now, told again; the lines under the map wait for the pointer's next move, and the memo
+// keeps what it said.
+void Game::retell() {
+    win_.setText("LText", "");
+    win_.setText("LText2", "");
+    if (!session.playing) {
+        win_.setText("LGod", texts().startTitle);
+        return;
+    }
+    tellStatus();
+    if (colony.gs.censusIndex >= 0 && colony.gs.censusIndex < colony.gs.population) tellCensus();
+    if (session.panel != Panel::BuildingDialog) return;
+    if (const CatalogueRow* row = catalogueByKind(curCell().kind)) {
+        win_.setText("GB1", headerLine(*row, colony.gs.curX, colony.gs.curY));
+        ShowBuildingDialog();
+    }
+}
+
 // ---- removal ----
 
 void Game::removeCurrentBuilding() {

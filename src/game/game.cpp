@@ -67,6 +67,7 @@ void Game::ResetGame() {
 }
 
 void Game::start() {
+    session.playing = false;
     win_.setText("LGod", texts().startTitle);
     DrawGrid();
     ResetGame();
@@ -121,6 +122,7 @@ void Game::placeBuilding(const TBuilding& templ) {
 // ---- new game ----
 
 void Game::enablePlay() {
+    session.playing = true;
     for (auto name : kPlayPanels) win_.setEnabled(name, true);
     win_.setVisible("GB1", false);
     win_.setVisible("Panel7", false);
@@ -290,6 +292,10 @@ void Game::CountWorkforce() {
 
 void Game::ShowStatus() {
     ComputeIncome();
+    tellStatus();
+}
+
+void Game::tellStatus() {
     const Texts& t = texts();
     win_.setText("LGod", std::string(t.year) + num(colony.gs.year));
     static constexpr std::array<std::string_view, kResources> kStockLabels = {"LFood", "LDerevo", "LKamen",

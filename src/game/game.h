@@ -47,6 +47,7 @@ struct Session {
     Panel panel = Panel::None;
     bool choosingTrade = false;  // the retraining choice over the census
     bool helpShown = false;
+    bool playing = false;  // a colony has been founded or opened since the window opened
     TBuilding pending{};          // the selected kind's template
     int32_t pendingKind = 0;
     Resources pendingCost{};      // the selected kind's price, or fortifying's
@@ -130,6 +131,9 @@ public:
     // ---- questions that change nothing and draw no number ----
     PlaceCue mayStand(int32_t kind, int32_t x, int32_t y) const;  // the placing rules, then the price
 
+    // ---- the texts on the screen again, in the language now spoken, changing nothing ----
+    void retell();
+
     // ---- the clock ----
     void turnSun();
     void turnSecondSun();
@@ -156,6 +160,8 @@ public:
     void removeCurrentBuilding();            // with the recounts and the refresh
     void ShowBuildingDialog();
     void ShowCensus();
+    void tellStatus();  // ShowStatus without the income it first computes
+    void tellCensus();  // ShowCensus on an index already in range
 
     TCell& curCell() { return colony.map[colony.gs.curX][colony.gs.curY]; }
 

@@ -1,4 +1,4 @@
-// The game's texts in Russian, the language it speaks.
+// The game's texts in Russian, the language it speaks unless told otherwise, and the choice of language.
 #include "texts.h"
 
 namespace zarvel {
@@ -411,10 +411,35 @@ constexpr Texts kRussian = {
     .cancelName = "Отменить действие",
     .sunName = "Солнышко",
     .resourceNames = {"Еда", "Древесина", "Камни", "Шкуры", "Железо"},
+
+    .languageMenu = "Язык",
+    .russian = "Русский",
+    .english = "English",
 };
+
+// Every field of Texts is visited once: as many texts as the table holds, no two at one place.
+constexpr bool visitsEveryText() {
+    constexpr size_t kCount = sizeof(Texts) / sizeof(std::string_view);
+    std::array<const std::string_view*, kCount> seen{};
+    size_t n = 0;
+    bool once = true;
+    visitTexts(kRussian, kRussian, [&](const std::string_view& text, const std::string_view&) {
+        for (size_t i = 0; i < n; ++i) once = once && seen[i] != &text;
+        if (n < kCount) seen[n] = &text;
+        ++n;
+    });
+    return once && n == kCount && kCount * sizeof(std::string_view) == sizeof(Texts);
+}
+static_assert(visitsEveryText(), "visitTexts must name each field of Texts once");
+
+Language spoken = Language::Russian;
 
 }  // namespace
 
-const Texts& texts() { return kRussian; }
+const Texts& englishTexts();  // texts_english.cpp
+
+const Texts& textsOf(Language language) { return language == Language::English ? englishTexts() : kRussian; }
+void setLanguage(Language language) { spoken = language; }
+Language language() { return spoken; }
 
 }  // namespace zarvel

@@ -114,10 +114,73 @@ struct Texts {
     std::string_view viewMenu, buildCues, keyTip;
     std::string_view mapName, mapDescription, demolishName, fortifyName, cancelName, sunName;
     std::array<std::string_view, kResources> resourceNames;
+
+    // ---- the language menu, each language named in its own tongue ----
+    std::string_view languageMenu, russian, english;
 };
 
-// The texts of the language the game speaks.
-const Texts& texts();
+// The languages the game speaks; Russian unless the player chose otherwise.
+enum class Language : uint8_t { Russian, English };
+inline constexpr std::array kLanguages = {Language::Russian, Language::English};
+
+const Texts& textsOf(Language language);
+void setLanguage(Language language);
+Language language();
+
+// The texts of the language the game speaks now.
+inline const Texts& texts() { return textsOf(language()); }
+
+// Calls f(a's text, b's text) for every text of the table, field by field, so two languages can be held side by
+// side; texts.cpp checks at compile time that no field of Texts is left out.
+template <class F>
+constexpr void visitTexts(const Texts& a, const Texts& b, F&& f) {
+    auto each = [&f](const auto& x, const auto& y) {
+        for (size_t i = 0; i < x.size(); ++i) f(x[i], y[i]);
+    };
+    each(a.maleNames, b.maleNames);
+    each(a.femaleNames, b.femaleNames);
+    each(a.cellKindNames, b.cellKindNames);
+    each(a.professionNames, b.professionNames);
+    for (size_t k = 0; k < a.kinds.size(); ++k) {
+        const KindTexts &x = a.kinds[k], &y = b.kinds[k];
+        for (auto field : {&KindTexts::prompt, &KindTexts::refusal, &KindTexts::success, &KindTexts::header,
+                           &KindTexts::removalName, &KindTexts::buttonVerb})
+            f(x.*field, y.*field);
+    }
+    for (auto field : {&Texts::busy, &Texts::noResources, &Texts::cancelled, &Texts::cannotBuild,
+                       &Texts::onlyOneCentre, &Texts::demolishPrompt, &Texts::cannotDemolish, &Texts::fortifyPrompt,
+                       &Texts::cannotFortify, &Texts::fortified, &Texts::notEnough, &Texts::removed,
+                       &Texts::hovelRemoved, &Texts::granaryNote, &Texts::schoolNote, &Texts::centreNote,
+                       &Texts::hospitalNote, &Texts::hospitalNote2, &Texts::housePlaces, &Texts::people,
+                       &Texts::serves, &Texts::years, &Texts::dialogPlaces, &Texts::dialogServes,
+                       &Texts::dialogMaxWorkers, &Texts::nobodyIdle, &Texts::allPlacesTaken, &Texts::nobodyToFire,
+                       &Texts::hiredCount, &Texts::firedCount, &Texts::censusNotNow, &Texts::name, &Texts::age,
+                       &Texts::profession, &Texts::stillChild, &Texts::working, &Texts::idleAdult,
+                       &Texts::retrainNotEnough, &Texts::noSchool, &Texts::retrainWorking, &Texts::retrainHomeless,
+                       &Texts::retrainChild, &Texts::famine, &Texts::diedOut, &Texts::newTrade, &Texts::cannotCreate,
+                       &Texts::saved, &Texts::cannotOpenNow, &Texts::cannotOpen, &Texts::incomeLine,
+                       &Texts::servesLine, &Texts::yearsLine, &Texts::censusHint, &Texts::cancelHint,
+                       &Texts::startTitle, &Texts::year, &Texts::population, &Texts::workers, &Texts::idle,
+                       &Texts::children, &Texts::homeless, &Texts::born, &Texts::died, &Texts::averageLife,
+                       &Texts::score, &Texts::title, &Texts::fileFilter, &Texts::memoCaption, &Texts::censusButton,
+                       &Texts::endYearButton, &Texts::workingCaption, &Texts::incomeCaption, &Texts::showEveryone,
+                       &Texts::retrainButton, &Texts::retrainTip, &Texts::previousTip, &Texts::nextTip,
+                       &Texts::dismissButton, &Texts::dismissTip, &Texts::closeTip, &Texts::chooseTrade,
+                       &Texts::understood, &Texts::gameMenu, &Texts::newGame, &Texts::openGame, &Texts::saveGame,
+                       &Texts::exit, &Texts::helpMenu, &Texts::help, &Texts::viewMenu, &Texts::buildCues,
+                       &Texts::keyTip, &Texts::mapName, &Texts::mapDescription, &Texts::demolishName,
+                       &Texts::fortifyName, &Texts::cancelName, &Texts::sunName, &Texts::languageMenu,
+                       &Texts::russian, &Texts::english})
+        f(a.*field, b.*field);
+    each(a.dialogIncome, b.dialogIncome);
+    each(a.noIdleOfTrade, b.noIdleOfTrade);
+    each(a.tradeCounts, b.tradeCounts);
+    each(a.groundReports, b.groundReports);
+    each(a.cellSentences, b.cellSentences);
+    each(a.cellRemarks, b.cellRemarks);
+    each(a.hints, b.hints);
+    each(a.resourceNames, b.resourceNames);
+}
 
 inline std::string_view colonistName(const TColonist& c) {
     const Texts& t = texts();

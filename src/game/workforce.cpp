@@ -170,9 +170,14 @@ void Game::openCensus() {
 }
 
 void Game::ShowCensus() {
+    clampCensusIndex();
+    tellCensus();
+}
+
+void Game::tellCensus() {
     for (int t = 0; t < kTrades; ++t)
         win_.setText(kFilterLabels[t], std::string(texts().tradeCounts[t]) + num(colony.gs.nByProfession[t]));
-    if (!clampCensusIndex()) return;  // nobody lives: the rest of the table is no colonist
+    if (colony.gs.population <= 0) return;  // nobody lives: the rest of the table is no colonist
     const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     const Texts& t = texts();
     win_.setText("LName", std::string(t.name) + std::string(colonistName(c)));

@@ -7,8 +7,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QToolTip>
@@ -77,8 +75,8 @@ Assists::Assists(TFZarvel& form)
     map_->setFocusPolicy(Qt::StrongFocus);
     map_->installEventFilter(this);
     bindKeys();
-    nameForReaders();
-    buildViewMenu();
+    bindViewMenu();
+    connect(&form, &TFZarvel::textsApplied, this, &Assists::nameForReaders);
     connect(&form, &TFZarvel::acted, this, &Assists::refreshCue);
 }
 
@@ -186,17 +184,8 @@ void Assists::refreshCue() {
     }
 }
 
-void Assists::buildViewMenu() {
-    QMenuBar* bar = form_.menuBar();
-    auto* help = qobject_cast<QAction*>(form_.control(QString::fromLatin1(controlFor(Act::ShowHelp))));
-    auto* view = new QMenu(qstr(texts().viewMenu), bar);
-    view->setObjectName(QStringLiteral("NVid"));
-    view->menuAction()->setObjectName(QStringLiteral("NVid"));
-    view->setFont(bar->font());
-    bar->insertMenu(help, view);
-    cues_ = view->addAction(qstr(texts().buildCues));
-    cues_->setObjectName(QStringLiteral("MBuildCues"));
-    cues_->setCheckable(true);
+void Assists::bindViewMenu() {
+    cues_ = qobject_cast<QAction*>(form_.control(QStringLiteral("MBuildCues")));
     cues_->setChecked(viewSettings()->value(settingsKey(), true).toBool());
     connect(cues_, &QAction::toggled, this, [this](bool on) {
         viewSettings()->setValue(settingsKey(), on);
@@ -207,6 +196,9 @@ void Assists::buildViewMenu() {
 // ---- tooltips and what a screen reader says ----
 
 void Assists::nameForReaders() {
+    // The keys' tooltips come last; a button without one is described by its caption, in each language alike.
+    for (const ControlKeys& k : kControlKeys)
+        if (auto* w = qobject_cast<QWidget*>(form_.control(qstr(k.control)))) w->setToolTip({});
     for (const Control& c : kControls) {
         QObject* o = form_.control(qstr(c.name));
         const QString description = hoverText(c);

@@ -1,5 +1,6 @@
 // What helps the hands and the eyes without touching the rules: keys, the keyboard's frame on the map, where a
-// building may stand, tooltips, the names a screen reader speaks, and the view menu that keeps its choice.
+// building may stand, tooltips, the names a screen reader speaks (again in each language), and the view menu's
+// kept choice.
 #pragma once
 
 #include <QObject>
@@ -30,7 +31,7 @@ protected:
 private:
     void bindKeys();
     void nameForReaders();
-    void buildViewMenu();
+    void bindViewMenu();
 
     bool press(const char* control);  // as a click would, when the player could reach the control
     void moveCursor(QPoint step);

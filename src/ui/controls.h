@@ -18,7 +18,8 @@ enum class Pointing {
     Map,  // the cell under the pointer
 };
 
-enum class Command { None, Exit };  // what the window does itself, without the rules
+// What the window does itself, without the rules.
+enum class Command { None, Exit, SpeakRussian, SpeakEnglish };
 
 struct Control {
     std::string_view name;
@@ -92,6 +93,8 @@ inline constexpr std::array kControls = {
     detail::move("MSave", Act::Save),
     Control{"MExit", std::nullopt, Pointing::Hint, Command::Exit},
     detail::move("NHelp", Act::ShowHelp),
+    Control{"MLanguageRu", std::nullopt, Pointing::Hint, Command::SpeakRussian},
+    Control{"MLanguageEn", std::nullopt, Pointing::Hint, Command::SpeakEnglish},
 };
 
 // The control that sends a move; a move no control sends does not compile where a constant is needed.

@@ -1,5 +1,6 @@
 // The form's controls: where each one sits, how it looks, and what its clicks and mouse moves call.
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include "controls.h"
+#include "languages.h"
 #include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
@@ -54,6 +56,43 @@ constexpr std::array<ButtonRow, 12> kBuildingButtons = {{
     {"LRybackay", ckRybackay},
 }};
 constexpr const char* buildButton(TCellKind kind) { return controlFor({Act::SelectKind, kind}); }
+
+// The form's own captions and tooltips, each control's from its field of the text table.
+struct Caption {
+    const char* control;
+    std::string_view Texts::*text;
+};
+constexpr std::array kCaptions = {
+    Caption{controlFor(Act::OpenCensus), &Texts::censusButton},
+    Caption{"GroupBox1", &Texts::memoCaption},
+    Caption{controlFor(Act::EndYear), &Texts::endYearButton},
+    Caption{"StaticText1", &Texts::workingCaption},
+    Caption{"StaticText2", &Texts::incomeCaption},
+    Caption{controlFor({Act::FilterCensus, kFilterAll}), &Texts::showEveryone},
+    Caption{controlFor(Act::Retrain), &Texts::retrainButton},
+    Caption{controlFor(Act::Dismiss), &Texts::dismissButton},
+    Caption{"StaticText3", &Texts::chooseTrade},
+    Caption{controlFor(Act::CloseHelp), &Texts::understood},
+    Caption{"Memo1", &Texts::help},
+    Caption{"N1", &Texts::gameMenu},
+    Caption{controlFor(Act::NewGame), &Texts::newGame},
+    Caption{controlFor(Act::Open), &Texts::openGame},
+    Caption{controlFor(Act::Save), &Texts::saveGame},
+    Caption{controlFor(Command::Exit), &Texts::exit},
+    Caption{"NVid", &Texts::viewMenu},
+    Caption{"MBuildCues", &Texts::buildCues},
+    Caption{"MLanguage", &Texts::languageMenu},
+    Caption{controlFor(Command::SpeakRussian), &Texts::russian},
+    Caption{controlFor(Command::SpeakEnglish), &Texts::english},
+    Caption{controlFor(Act::ShowHelp), &Texts::helpMenu},
+};
+constexpr std::array kTooltips = {
+    Caption{controlFor(Act::Retrain), &Texts::retrainTip},
+    Caption{controlFor(Act::PreviousColonist), &Texts::previousTip},
+    Caption{controlFor(Act::NextColonist), &Texts::nextTip},
+    Caption{controlFor(Act::Dismiss), &Texts::dismissTip},
+    Caption{controlFor(Act::CloseCensus), &Texts::closeTip},
+};
 
 struct ResourceRow {
     const char* icon;
@@ -233,11 +272,11 @@ void TFZarvel::buildLeft(QWidget* parent) {
     picture(p4, controlFor(Act::ArmFortify), {66, 8, 30, 30}, picturePixmap(QStringLiteral("imUkrepit")));
     picture(p4, controlFor(Act::ArmDemolish), {125, 8, 30, 30}, cellPixmaps_[ckPusto]);
     picture(p4, controlFor(Act::Cancel), {176, 8, 30, 30}, picturePixmap(QStringLiteral("imOtmena")));
-    button(p4, controlFor(Act::OpenCensus), {64, 48, 89, 25}, qstr(texts().censusButton), 0, false, "glyph_camera");
+    button(p4, controlFor(Act::OpenCensus), {64, 48, 89, 25}, {}, 0, false, "glyph_camera");
 
     staticText(parent, "LSchet", {8, 328, 225, 20}, clBlack, clRed, 13, true);
 
-    auto* box = add(new QGroupBox(qstr(texts().memoCaption), parent), "GroupBox1");
+    auto* box = add(new QGroupBox(parent), "GroupBox1");
     box->setGeometry(8, 352, 228, 165);
     box->setFlat(true);
     box->setFont(uiFont(11, true));
@@ -251,7 +290,7 @@ void TFZarvel::buildLeft(QWidget* parent) {
     centred.setAlignment(Qt::AlignHCenter);
     memo_->document()->setDefaultTextOption(centred);
 
-    QPushButton* turn = button(parent, controlFor(Act::EndYear), {58, 521, 121, 25}, qstr(texts().endYearButton), 13, true, "glyph_hourglass");
+    QPushButton* turn = button(parent, controlFor(Act::EndYear), {58, 521, 121, 25}, {}, 13, true, "glyph_hourglass");
     turn->setEnabled(false);
 }
 
@@ -286,7 +325,7 @@ void TFZarvel::buildDialog(QWidget* parent) {
     QFrame* p5 = panel(gb, "Panel5", {2, 72, 325, 73}, clOlive);
     edges(p5, kDialogPart);
     p5->setFont(uiFont(11, true));
-    bordered(p5, "StaticText1", {5, 5, 311, 18}, qstr(texts().workingCaption));
+    bordered(p5, "StaticText1", {5, 5, 311, 18});
     button(p5, controlFor(Act::Fire), {32, 34, 75, 19}, QStringLiteral("<<<<<<"));
     staticText(p5, "infoRab", {126, 32, 73, 24}, clBlack, clBlue, 16, true);
     button(p5, controlFor(Act::Hire), {216, 34, 75, 19}, QStringLiteral(">>>>>>"));
@@ -294,7 +333,7 @@ void TFZarvel::buildDialog(QWidget* parent) {
     QFrame* p6 = panel(gb, "Panel6", {2, 145, 325, 96}, clOlive);
     edges(p6, kDialogPart);
     p6->setFont(uiFont(11, true));
-    bordered(p6, "StaticText2", {5, 5, 311, 18}, qstr(texts().incomeCaption));
+    bordered(p6, "StaticText2", {5, 5, 311, 18});
     const char* incomes[] = {"infoFood", "infoDerevo", "infoKamen", "infoSchkura", "infoJelezo"};
     for (int k = 0; k < 5; ++k) label(p6, incomes[k], {5, 23 + 13 * k, 311, 13}, clBlack, 11, true);
 
@@ -315,7 +354,6 @@ void TFZarvel::buildCensus(QWidget* parent) {
         l->setAlignment(Qt::AlignLeft | lineAlignment(l));
         l->setContentsMargins(2, 0, 0, 0);  // clear of the panel's border line
         fillBack(l, k < 9 ? clOlive : clSilver);
-        if (k == kFilterAll) l->setText(qstr(texts().showEveryone));
     }
 
     QLabel* name = staticText(p7, "LName", {105, 8, 228, 20}, clBlack, clWhite, 13, true);
@@ -324,25 +362,21 @@ void TFZarvel::buildCensus(QWidget* parent) {
     label(p7, "LProf", {105, 43, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
     label(p7, "LTrueRab", {105, 58, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
 
-    button(p7, controlFor(Act::Retrain), {128, 80, 177, 20}, qstr(texts().retrainButton), 11)
-        ->setToolTip(qstr(texts().retrainTip));
-    button(p7, controlFor(Act::PreviousColonist), {112, 104, 75, 19}, QStringLiteral("<<<<<<"))->setToolTip(qstr(texts().previousTip));
+    button(p7, controlFor(Act::Retrain), {128, 80, 177, 20}, {}, 11);
+    button(p7, controlFor(Act::PreviousColonist), {112, 104, 75, 19}, QStringLiteral("<<<<<<"));
     staticText(p7, "STNum", {192, 104, 49, 20}, clBlack, clWhite, 13, true);
-    button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"))->setToolTip(qstr(texts().nextTip));
-    button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, qstr(texts().dismissButton))->setToolTip(qstr(texts().dismissTip));
-    button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun")
-        ->setToolTip(qstr(texts().closeTip));
+    button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"));
+    button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, {});
+    button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun");
 }
 
 void TFZarvel::buildRetraining(QWidget* parent) {
     QFrame* p9 = panel(parent, "Panel9", {69, 224, 337, 153}, clOlive);
     edges(p9, kPopup);
     p9->hide();
-    staticText(p9, "StaticText3", {8, 8, 317, 20}, clBlack, clBlue, 13, true,
-               qstr(texts().chooseTrade));
+    staticText(p9, "StaticText3", {8, 8, 317, 20}, clBlack, clBlue, 13, true);
     for (int32_t t = 0; t < kTrades; ++t)
-        button(p9, controlFor({Act::ChooseTrade, t}), {32 + 96 * (t % 3), 40 + 32 * (t / 3), 75, 25},
-               qstr(texts().professionNames[static_cast<size_t>(prPahar + t)]));
+        button(p9, controlFor({Act::ChooseTrade, t}), {32 + 96 * (t % 3), 40 + 32 * (t / 3), 75, 25}, {});
 }
 
 void TFZarvel::buildRight(QWidget* parent) {
@@ -374,35 +408,65 @@ void TFZarvel::buildHelp(QWidget* parent) {
     auto* memo = add(new QPlainTextEdit(help), "Memo1");
     memo->setGeometry(15, 15, 357, 346);
     setupMemo(memo, clSilver, 11);
-    memo->setPlainText(qstr(texts().help));
-    button(help, controlFor(Act::CloseHelp), {135, 369, 117, 20}, qstr(texts().understood), 13, true);
+    button(help, controlFor(Act::CloseHelp), {135, 369, 117, 20}, {}, 13, true);
     help->raise();
 }
 
+QMenu* TFZarvel::menu(const char* name) {
+    QMenuBar* bar = menuBar();
+    QMenu* m = add(bar->addMenu(QString()), name);
+    controls_.insert(m->objectName(), m->menuAction());
+    m->menuAction()->setObjectName(m->objectName());
+    m->setFont(bar->font());
+    return m;
+}
+
+// The menus with their items and keys; their captions come with the others from kCaptions.
 void TFZarvel::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MMenu1"));
     bar->setNativeMenuBar(false);
     bar->setFont(uiFont(12));
-    QMenu* game = add(bar->addMenu(qstr(texts().gameMenu)), "N1");
-    controls_.insert(QStringLiteral("N1"), game->menuAction());
-    game->menuAction()->setObjectName(QStringLiteral("N1"));
-    game->setFont(uiFont(12));
 
     struct Item {
         const char* name;
-        std::string_view caption;
         QKeySequence keys;
     };
+    QMenu* game = menu("N1");
     const Item items[] = {
-        {controlFor(Act::NewGame), texts().newGame, QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {controlFor(Act::Open), texts().openGame, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {controlFor(Act::Save), texts().saveGame, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {controlFor(Act::NewGame), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {controlFor(Act::Open), QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {controlFor(Act::Save), QKeySequence(Qt::CTRL | Qt::Key_S)},
     };
-    for (const Item& i : items) add(game->addAction(qstr(i.caption)), i.name)->setShortcut(i.keys);
+    for (const Item& i : items) add(game->addAction(QString()), i.name)->setShortcut(i.keys);
     add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
-    add(game->addAction(qstr(texts().exit)), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    add(bar->addAction(qstr(texts().helpMenu)), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
+    add(game->addAction(QString()), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    add(menu("NVid")->addAction(QString()), "MBuildCues")->setCheckable(true);
+
+    QMenu* language = menu("MLanguage");
+    auto* spoken = new QActionGroup(language);  // exclusive: one language at a time
+    for (const LanguageItem& item : kLanguageItems) {
+        QAction* a = add(language->addAction(QString()), controlFor(item.command));
+        a->setCheckable(true);
+        spoken->addAction(a);
+    }
+
+    add(bar->addAction(QString()), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+// Every caption and tooltip of the form in the language now spoken: at start-up, and again when it changes.
+void TFZarvel::applyTexts() {
+    const Texts& t = texts();
+    setWindowTitle(qstr(t.title));
+    QGuiApplication::setApplicationDisplayName(qstr(t.title));
+    for (const Caption& c : kCaptions) setText(c.control, t.*(c.text));
+    for (const Caption& c : kTooltips) widget(QString::fromLatin1(c.control))->setToolTip(qstr(t.*(c.text)));
+    for (int32_t trade = 0; trade < kTrades; ++trade)
+        setText(controlFor({Act::ChooseTrade, trade}), t.professionNames[static_cast<size_t>(prPahar + trade)]);
+    for (const LanguageItem& item : kLanguageItems)
+        qobject_cast<QAction*>(find(controlFor(item.command)))->setChecked(item.language == language());
+    emit textsApplied();
 }
 
 // A control the table names but the form lacks is a misspelling: the window refuses to start.
@@ -410,6 +474,7 @@ void TFZarvel::onClick(const Control& control) {
     QObject* o = controls_.value(QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
     auto handler = [this, &control] {
         if (control.command == Command::Exit) close();
+        else if (const LanguageItem* item = itemFor(control.command)) speak(item->language);
         else if (control.pointing == Pointing::Map) clickMap(map_->clickPos());
         else if (control.shiftClick && (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) play(*control.shiftClick);
         else if (control.click) play(*control.click);

@@ -18,6 +18,7 @@
 
 #include "assists.h"
 #include "file_io.h"
+#include "languages.h"
 #include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
@@ -35,14 +36,15 @@ TFZarvel::TFZarvel(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(std::make_unique<Game>(*this, static_cast<uint32_t>(time(nullptr)))) {
     setObjectName(QStringLiteral("FZarvel"));
-    setWindowTitle(qstr(texts().title));
+    setLanguage(rememberedLanguage());
     loadPictures();
     buildForm();
     bindEvents();
     bindHovers();
+    new Assists(*this);
+    applyTexts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    new Assists(*this);
     placeOnScreen(*this);
     startTimers();
     act([&] { game_->start(); });
@@ -68,6 +70,7 @@ void TFZarvel::setText(std::string_view control, std::string_view text) {
     else if (auto* b = qobject_cast<QPushButton*>(o)) b->setText(t);
     else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(t);
     else if (auto* a = qobject_cast<QAction*>(o)) a->setText(t);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(o)) m->setPlainText(t);
 }
 
 void TFZarvel::setVisible(std::string_view control, bool visible) {
@@ -226,6 +229,13 @@ void TFZarvel::pointAt(const Control& control) {
             case Pointing::Map: break;
         }
     });
+}
+
+void TFZarvel::speak(Language language) {
+    setLanguage(language);
+    rememberLanguage(language);
+    applyTexts();
+    act([&] { game_->retell(); });
 }
 
 void TFZarvel::turnSun() { act([&] { game_->turnSun(); }); }

@@ -14,10 +14,12 @@
 
 #include "controls.h"
 #include "game.h"
+#include "texts.h"
 #include "window.h"
 
 class QFrame;
 class QLabel;
+class QMenu;
 class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
@@ -62,8 +64,12 @@ public:
     void turnSun();
     void turnSecondSun();
 
+    // The whole game in another language at once, and at the next start too; the memo keeps its lines.
+    void speak(Language language);
+
 signals:
     void acted();  // a click, a key or a move of the pointer has been handed to the rules and shown
+    void textsApplied();  // every caption is in the language now spoken
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +88,9 @@ private:
     void buildRight(QWidget* parent);
     void buildPictureStore(QWidget* parent);
     void buildHelp(QWidget* parent);
+    QMenu* menu(const char* name);
     void buildMenu();
+    void applyTexts();
     void bindEvents();
     void bindHovers();
     void startTimers();
