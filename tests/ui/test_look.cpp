@@ -84,7 +84,36 @@ struct LookTest : FormTest {
     }
 };
 
-TEST_F(LookTest, TheLongestTextsFitTheirControls) {
+// What the longest texts read in each language, so the test knows the table it measures is the one shown.
+struct Longest {
+    Language language;
+    const char* population;
+    const char* homelessHint;
+    const char* lastDialog;
+    const char* masons;
+};
+const Longest kLongest[] = {
+    {Language::Russian, "Численность колонии    10000",
+     " Количество БОМЖей в колонии. Лучше бы их не было, а то, знаете ли, какие они...угу-гу-у-у",
+     "РЫБАЦКАЯ: (квадрат 15:15)", "Камнетесов 10000"},
+    {Language::English, "Population    10000",
+     " Hobos in the colony. Better off without them, you know what they're like...uh-huh-hu-u-u",
+     "FISHERY: (cell 15:15)", "Masons 10000"},
+};
+
+struct LongestTexts : LookTest, ::testing::WithParamInterface<Longest> {
+    void SetUp() override {
+        LookTest::SetUp();
+        form->speak(GetParam().language);
+    }
+    void TearDown() override { form->speak(Language::Russian); }
+};
+INSTANTIATE_TEST_SUITE_P(Languages, LongestTexts, ::testing::ValuesIn(kLongest), [](const auto& info) {
+    return info.param.language == Language::Russian ? std::string("Russian") : std::string("English");
+});
+
+TEST_P(LongestTexts, FitTheirControls) {
+    const Longest& expected = GetParam();
     ASSERT_EQ(QFontInfo(uiFont(11)).family(), "PT Sans") << "tools/install-deps installs fonts-paratype";
     newGame();
     craftEveryKind(g());
@@ -110,7 +139,7 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
     s.nByProfession.fill(10000);
     g().ShowStatus();
     EXPECT_EQ(text("LJelezo"), "-12345+[-123456]");
-    EXPECT_EQ(text("LChel"), "Численность колонии    10000");
+    EXPECT_EQ(text("LChel"), expected.population);
     expectAllFit(form->centralWidget());
 
     // Every hint, and every cell under the pointer.
@@ -120,8 +149,7 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
         expectHintFits();
     }
     hover("LBomj");
-    EXPECT_EQ(text("LText"),
-              " Количество БОМЖей в колонии. Лучше бы их не было, а то, знаете ли, какие они...угу-гу-у-у");
+    EXPECT_EQ(text("LText"), expected.homelessHint);
     for (int32_t kind = 0; kind < kCellKinds; ++kind) {
         hover("imPole", mapPoint(cellOfKind(kind)));
         expectHintFits();
@@ -139,7 +167,7 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
         expectAllFit(w("GB1"));
         click("BOk");
     }
-    EXPECT_EQ(w<QGroupBox>("GB1")->title(), "РЫБАЦКАЯ: (квадрат 15:15)");
+    EXPECT_EQ(w<QGroupBox>("GB1")->title(), expected.lastDialog);
 
     // The census on its last colonist, under every name and trade.
     s.censusIndex = 9999;
@@ -159,7 +187,7 @@ TEST_F(LookTest, TheLongestTextsFitTheirControls) {
         }
     }
     EXPECT_EQ(text("STNum"), "10000");
-    EXPECT_EQ(text("LKamnetes"), "Камнетесов 10000");
+    EXPECT_EQ(text("LKamnetes"), expected.masons);
 }
 
 // Panels in their colours with their edges: black single borders, white highlights and grey shadows of bevels.

@@ -1,0 +1,103 @@
+// The two languages: the English table answers every Russian text, and a change of language re-tells the panels
+// without touching the colony.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fake_window.h"
+#include "texts.h"
+
+namespace zarvel {
+namespace {
+
+// The game speaks Russian again when a test that switched is done.
+struct Spoken {
+    explicit Spoken(Language l) { setLanguage(l); }
+    ~Spoken() { setLanguage(Language::Russian); }
+};
+
+bool hasCyrillic(std::string_view s) {
+    // Cyrillic letters are U+0400..U+04FF: two UTF-8 bytes starting 0xD0..0xD3.
+    for (unsigned char c : s)
+        if (c >= 0xD0 && c <= 0xD3) return true;
+    return false;
+}
+
+TEST(Texts, EveryRussianTextHasItsEnglishWithTheSameSpacesAtItsEnds) {
+    const Texts &ru = textsOf(Language::Russian), &en = textsOf(Language::English);
+    int compared = 0;
+    visitTexts(ru, en, [&](const std::string_view& r, const std::string_view& e) {
+        ++compared;
+        SCOPED_TRACE(std::string(r));
+        if (r.empty()) return;  // a kind without a refusal, a cell without a second line
+        ASSERT_FALSE(e.empty());
+        // The code joins numbers and names to them: a space lost or gained runs words together or apart.
+        EXPECT_EQ(e.front() == ' ', r.front() == ' ') << '"' << e << '"';
+        EXPECT_EQ(e.back() == ' ', r.back() == ' ') << '"' << e << '"';
+        if (&e != &en.russian) {
+            EXPECT_FALSE(hasCyrillic(e)) << '"' << e << '"';
+        }
+    });
+    EXPECT_EQ(compared * sizeof(std::string_view), sizeof(Texts));
+    EXPECT_EQ(en.russian, "Русский") << "each language is named in its own tongue";
+    EXPECT_EQ(ru.english, "English");
+}
+
+TEST(Texts, RussianUntilAnotherLanguageIsChosen) {
+    EXPECT_EQ(language(), Language::Russian);
+    EXPECT_EQ(&texts(), &textsOf(Language::Russian));
+    Spoken english(Language::English);
+    EXPECT_EQ(texts().endYearButton, textsOf(Language::English).endYearButton);
+}
+
+// A colony in play with the census open: its panels follow the language, nothing of the game moves.
+TEST(Texts, RetellingInEnglishShowsThePanelsAgainAndChangesNothing) {
+    Fixture f;
+    f.g().apply({Act::NewGame});
+    f.g().apply({Act::OpenCensus});
+    f.g().apply({Act::NextColonist});
+    const std::vector<uint8_t> before = encodeColony(f.g().colony);
+    const Session session = f.g().session;
+    const std::vector<std::string> memo = f.win.memo;
+    const std::string name = f.win.text["LName"];
+    f.win.text["LText"] = "Количество детей в колонии.";
+
+    Spoken english(Language::English);
+    f.g().retell();
+    EXPECT_EQ(f.win.text["LGod"], "YEAR: 0");
+    EXPECT_EQ(f.win.text["LChel"], "Population    25");
+    EXPECT_EQ(f.win.text["LSchet"], "Score: 0");
+    EXPECT_EQ(f.win.text["LLife"], "Avg. life    80 years");
+    EXPECT_EQ(f.win.text["STNum"], "2");
+    EXPECT_EQ(f.win.text["LName"].substr(0, 6), "Name: ") << name;
+    EXPECT_EQ(f.win.text["LText"], "") << "the old hint is gone until the pointer moves";
+    EXPECT_EQ(f.win.memo, memo);
+    EXPECT_EQ(encodeColony(f.g().colony), before);
+    EXPECT_TRUE(f.g().session == session);
+}
+
+TEST(Texts, RetellingBeforeAnyGameShowsTheTitleAlone) {
+    Fixture f;
+    Spoken english(Language::English);
+    f.g().retell();
+    EXPECT_EQ(f.win.text["LGod"], "Zarvel 2");
+    EXPECT_EQ(f.win.text.count("LChel"), 0u);
+}
+
+TEST(Texts, TheBuildingDialogIsRetoldWithItsHeader) {
+    Fixture f;
+    f.g().apply({Act::NewGame});
+    place(f.g(), 4, 6, startingBuilding(ckLesopilka));
+    f.g().pointAtMap(kCellPitch * 4 + 5, kCellPitch * 6 + 5);
+    f.g().apply({Act::ChooseCell});
+    ASSERT_EQ(f.g().session.panel, Panel::BuildingDialog);
+    EXPECT_EQ(f.win.text["GB1"], "ЛЕСОПИЛКА: (квадрат 5:7)");
+    Spoken english(Language::English);
+    f.g().retell();
+    EXPECT_EQ(f.win.text["GB1"], "SAWMILL: (cell 5:7)");
+    EXPECT_EQ(f.win.text["infoMaxrab"], "Most workers: 12");
+    EXPECT_EQ(f.win.text["infoSrok"].substr(0, 7), "Lasts: ");
+}
+
+}  // namespace
+}  // namespace zarvel
