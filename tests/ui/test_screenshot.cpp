@@ -8,11 +8,13 @@ namespace {
 // Scenes: "start" as the program opens; "play" (the default) after a new game, one year and a building chosen;
 // "census" that and the census window; "every" every kind of cell on the map, a hospital under the pointer and
 // the building dialog of a workers' settlement; "cues" a sawmill chosen by its key and the keyboard's frame on a
-// cell where it may not stand. ZARVEL_SCREENSHOT_SHOW=GB1,Panel7,Panel9,PHelp also shows those.
+// cell where it may not stand. ZARVEL_SCREENSHOT_SHOW=GB1,Panel7,Panel9,PHelp also shows those;
+// ZARVEL_SCREENSHOT_LANGUAGE=en takes it in English.
 TEST_F(FormTest, Screenshot) {
     const QString path = qEnvironmentVariable("ZARVEL_SCREENSHOT");
     if (path.isEmpty()) GTEST_SKIP() << "set ZARVEL_SCREENSHOT to a PNG path to take one";
     const QString scene = qEnvironmentVariable("ZARVEL_SCREENSHOT_SCENE", QStringLiteral("play"));
+    if (qEnvironmentVariable("ZARVEL_SCREENSHOT_LANGUAGE") == "en") form->speak(Language::English);
     if (scene != "start") newGame();
     if (scene == "play" || scene == "census") {
         click("BHod");
@@ -36,7 +38,9 @@ TEST_F(FormTest, Screenshot) {
     }
     for (const QString& name : qEnvironmentVariable("ZARVEL_SCREENSHOT_SHOW").split(',', Qt::SkipEmptyParts))
         w(name.toLatin1().constData())->show();
-    ASSERT_TRUE(form->grab().save(path)) << path.toStdString();
+    const bool saved = form->grab().save(path);
+    form->speak(Language::Russian);
+    ASSERT_TRUE(saved) << path.toStdString();
 }
 
 }  // namespace
