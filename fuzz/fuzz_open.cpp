@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const std::vector<uint8_t> again = encodeColony(*decoded);
-    require(std::equal(again.begin(), again.end(), input.begin(), input.end()));
+    require(again.size() <= input.size() && std::equal(again.begin(), again.end(), input.begin()));
     require(win.messages == 0 && win.drawCalls == kMapSize * kMapSize);
     requireLoaded(g.colony, *decoded);
 

@@ -187,6 +187,7 @@ private:
     void addToLifetimes(int32_t years);
     void addToLifespans(int32_t years);
     bool clampCensusIndex();
+    void closeTradeChoice();  // Panel9 hidden, the census and the game menu back in use
     bool censusShows(int32_t i) const;
     void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 

@@ -151,6 +151,8 @@ void Game::endYear() {
 
     if (colony.gs.population <= 0) {
         win_.showMessage(texts().diedOut);
+        // A trade being chosen was for a colonist who is gone: nobody of the new colony takes it.
+        closeTradeChoice();
         newGame();
     }
 }

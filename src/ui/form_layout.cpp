@@ -95,9 +95,12 @@ constexpr PanelEdges kSunkenColumn{Bevel::Lowered, Bevel::None, 3};   // the lef
 constexpr PanelEdges kPopup{Bevel::Raised, Bevel::Lowered, 4, 0, true};  // census and trade choice over the map
 constexpr PanelEdges kDialogPart{Bevel::Raised, Bevel::Lowered, 2, 1, true};  // the two halves of the building dialog
 
-// A button's glyph with its greyed twin, drawn pixel for pixel on a scaled screen.
-QIcon glyphIcon(const QString& glyph) {
-    return QIcon(new CrispIconEngine(picturePixmap(glyph), picturePixmap(glyph + QStringLiteral("_disabled"))));
+// A button's glyph with its greyed twin (or itself again, for a button that never looks disabled), drawn pixel
+// for pixel on a scaled screen.
+QIcon glyphIcon(const QString& glyph, bool greyedWhenDisabled) {
+    const QPixmap normal = picturePixmap(glyph);
+    return QIcon(new CrispIconEngine(
+        normal, greyedWhenDisabled ? picturePixmap(glyph + QStringLiteral("_disabled")) : normal));
 }
 
 // A line lower than its face stands on its foot: descenders and brackets stay inside, and the room lost above
@@ -169,7 +172,7 @@ QPushButton* TFZarvel::button(QWidget* parent, const char* name, QRect r, const 
     if (px > 0) b->setFont(uiFont(px, bold));
     if (glyph) {
         const QString name = QString::fromLatin1(glyph);
-        b->setIcon(glyphIcon(name));
+        b->setIcon(glyphIcon(name, true));
         b->setIconSize(picturePixmap(name).size());
     }
     return b;
@@ -201,6 +204,8 @@ void TFZarvel::buildForm() {
     buildHelp(main);
     buildMenu();
     applyClassicLook(this);
+    // The census stays readable while a trade is chosen for the colonist it shows; it only takes no input.
+    keepLookWhenDisabled(widget(QStringLiteral("Panel7")));
 }
 
 void TFZarvel::buildTop(QWidget* parent) {
@@ -329,8 +334,10 @@ void TFZarvel::buildCensus(QWidget* parent) {
     staticText(p7, "STNum", {192, 104, 49, 20}, clBlack, clWhite, 13, true);
     button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"))->setToolTip(qstr(texts().nextTip));
     button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, qstr(texts().dismissButton))->setToolTip(qstr(texts().dismissTip));
-    button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun")
-        ->setToolTip(qstr(texts().closeTip));
+    QPushButton* ok = button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false,
+                             "glyph_sun");
+    ok->setToolTip(qstr(texts().closeTip));
+    ok->setIcon(glyphIcon(QStringLiteral("glyph_sun"), false));  // the census keeps its look while locked
 }
 
 void TFZarvel::buildRetraining(QWidget* parent) {

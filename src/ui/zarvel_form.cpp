@@ -178,7 +178,8 @@ std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
         d.setOption(QFileDialog::DontConfirmOverwrite);  // the game replaces an earlier save without asking
     } else {
         d.setAcceptMode(QFileDialog::AcceptOpen);
-        d.setFileMode(QFileDialog::ExistingFile);
+        // A typed name that is not there reaches the game, which answers it in its own words.
+        d.setFileMode(QFileDialog::AnyFile);
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return d.selectedFiles().constFirst().toStdString();
