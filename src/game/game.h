@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "random.h"
@@ -93,6 +95,26 @@ struct Move {
     bool operator==(const Move&) const = default;
 };
 
+// How a colony came to its end.
+enum class Ending : uint8_t { DiedOut, NewGame };
+
+struct EndedColony {
+    Ending how;
+    int32_t year;  // its last year, and its score and colonists then
+    int32_t score;
+    int32_t population;
+};
+
+// What a move did beyond the screen, for those who follow the game: a chronicle, the best colonies, the recent
+// games, an autosave. A refused or cancelled move leaves it empty.
+struct Outcome {
+    bool yearEnded = false;
+    bool newColony = false;             // a new game began: the player's, or the one after the colony died out
+    std::optional<EndedColony> ended;   // the colony the new one replaced
+    std::string opened;                 // the file a whole colony was opened from
+    std::string saved;                  // the file a save wrote
+};
+
 class Game {
 public:
     Game(Window& window, uint32_t seed);
@@ -104,7 +126,7 @@ public:
 
     // ---- what a player does ----
     void start();  // the window has just opened: the title, the grid, no game yet
-    void apply(Move move);
+    Outcome apply(Move move);
 
     // ---- what the pointer shows under the map, changing nothing but the cell pointed at ----
     void pointAtMap(int x, int y);  // a pixel of the map
@@ -192,6 +214,7 @@ private:
     void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 
     Window& win_;
+    Outcome outcome_;  // of the move being applied
 };
 
 }  // namespace zarvel

@@ -167,6 +167,7 @@ void Game::save() {
         win_.showMessage(texts().cannotCreate);
         return;
     }
+    outcome_.saved = *path;
     win_.showMessage(texts().saved);
 }
 
@@ -190,6 +191,7 @@ void Game::open() {
     CountProfessions();
     ShowStatus();
     RedrawMap();
+    outcome_.opened = *path;
 }
 
 }  // namespace zarvel

@@ -108,6 +108,18 @@ struct Texts {
     std::string_view showEveryone, retrainButton, retrainTip, previousTip, nextTip, dismissButton, dismissTip, closeTip;
     std::string_view chooseTrade, understood, gameMenu, newGame, openGame, saveGame, exit, helpMenu;
     std::string_view help;  // the help panel's text
+
+    // ---- what the window keeps between sessions; %1, %2 ... are filled in by the window ----
+    std::string_view continueGame, recentGames, colonyMenu, bestColonies, closeWindow;
+    std::string_view recentItem;                      // %1 the file's name, %2 its folder
+    std::string_view autosaveFailed, playGoesOn;      // %1 the autosave's path
+    std::string_view recentGone;                      // %1 the vanished file
+    std::string_view bestTenSetAside, bestTenLost;    // %1 where the damaged table went
+    std::array<std::string_view, 2> endings;          // by Ending: died out, a new game
+    std::array<std::string_view, 7> bestColumns;
+    std::string_view endedSummary;                    // %1 years, %2 best score, %3 its year, %4 largest population
+    std::string_view madeBestTen, missedBestTen;      // %1 the place
+    std::string_view commandLineHelp, commandLineError, unknownOption, oneFileOnly;  // %1 the reason, the option
 };
 
 // The texts of the language the game speaks.

@@ -85,6 +85,7 @@ bool Game::placeOnRandomCell(const TBuilding& templ, bool groundLeft) {
 }
 
 void Game::endYear() {
+    outcome_.yearEnded = true;
     win_.memoClear();
     colony.gs.born = 0;
     colony.gs.died = 0;
@@ -151,6 +152,7 @@ void Game::endYear() {
 
     if (colony.gs.population <= 0) {
         win_.showMessage(texts().diedOut);
+        outcome_.ended = EndedColony{Ending::DiedOut, colony.gs.year, colony.gs.score, 0};
         // A trade being chosen was for a colonist who is gone: nobody of the new colony takes it.
         closeTradeChoice();
         newGame();

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "controls.h"
+#include "qtext.h"
 #include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
@@ -67,8 +68,6 @@ constexpr std::array<ResourceRow, 5> kResources = {{
     {"imSchkura", 496, "LSchkura", 528, 113},
     {"imJelezo", 648, "LJelezo", 680, 97},
 }};
-
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPixmap picturePixmap(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name)); }
 
@@ -390,10 +389,15 @@ void TFZarvel::buildMenu() {
     bar->setObjectName(QStringLiteral("MMenu1"));
     bar->setNativeMenuBar(false);
     bar->setFont(uiFont(12));
-    QMenu* game = add(bar->addMenu(qstr(texts().gameMenu)), "N1");
-    controls_.insert(QStringLiteral("N1"), game->menuAction());
-    game->menuAction()->setObjectName(QStringLiteral("N1"));
-    game->setFont(uiFont(12));
+    // A menu and the action that opens it go by one name.
+    auto menu = [this](QMenu* m, const char* name) {
+        add(m, name);
+        m->menuAction()->setObjectName(m->objectName());
+        m->setFont(uiFont(12));
+        return m;
+    };
+    QMenu* game = menu(bar->addMenu(qstr(texts().gameMenu)), "N1");
+    controls_.insert(game->objectName(), game->menuAction());
 
     struct Item {
         const char* name;
@@ -401,13 +405,18 @@ void TFZarvel::buildMenu() {
         QKeySequence keys;
     };
     const Item items[] = {
+        {controlFor(Command::Continue), texts().continueGame, QKeySequence(Qt::CTRL | Qt::Key_R)},
         {controlFor(Act::NewGame), texts().newGame, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {controlFor(Act::Open), texts().openGame, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {controlFor(Act::Save), texts().saveGame, QKeySequence(Qt::CTRL | Qt::Key_S)},
     };
     for (const Item& i : items) add(game->addAction(qstr(i.caption)), i.name)->setShortcut(i.keys);
+    recentMenu_ = menu(game->addMenu(qstr(texts().recentGames)), "MRecent");
     add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
     add(game->addAction(qstr(texts().exit)), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* colony = menu(bar->addMenu(qstr(texts().colonyMenu)), "MColony");
+    add(colony->addAction(qstr(texts().bestColonies)), controlFor(Command::ShowBestTen));
     add(bar->addAction(qstr(texts().helpMenu)), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
@@ -415,9 +424,10 @@ void TFZarvel::buildMenu() {
 void TFZarvel::onClick(const Control& control) {
     QObject* o = controls_.value(QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
     auto handler = [this, &control] {
-        if (control.command == Command::Exit) close();
+        if (control.command != Command::None) command(control.command);
         else if (control.pointing == Pointing::Map) clickMap(map_->clickPos());
-        else if (control.click) play(*control.click);
+        // A year the player ends is kept for continuing; the window benchmark measures the turn alone.
+        else if (control.click && play(*control.click).yearEnded) keepAutosave(false);
     };
     if (auto* p = qobject_cast<PictureBox*>(o)) connect(p, &PictureBox::clicked, this, handler);
     else if (auto* b = qobject_cast<QPushButton*>(o)) connect(b, &QPushButton::clicked, this, handler);

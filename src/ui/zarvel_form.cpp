@@ -17,16 +17,13 @@
 #include <ctime>
 
 #include "file_io.h"
+#include "qtext.h"
+#include "recent_games.h"
 #include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
 
 namespace zarvel::ui {
-
-namespace {
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 TFZarvel::TFZarvel(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -37,6 +34,7 @@ TFZarvel::TFZarvel(QWidget* parent)
     loadPictures();
     buildForm();
     bindEvents();
+    setUpMemory();
     bindHovers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -166,6 +164,7 @@ void TFZarvel::showMessage(std::string_view text) {
 }
 
 std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
+    if (const auto preset = presetFileFor(dialog)) return preset->toStdString();
     flushMemo();
     const bool save = dialog == FileDialog::SD1;
     QFileDialog d(this);
@@ -181,8 +180,11 @@ std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
         // A typed name that is not there reaches the game, which answers it in its own words.
         d.setFileMode(QFileDialog::AnyFile);
     }
+    startInLastFolder(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return d.selectedFiles().constFirst().toStdString();
+    const QString chosen = d.selectedFiles().constFirst();
+    rememberFolderOf(chosen);
+    return chosen.toStdString();
 }
 
 bool TFZarvel::writeFile(const std::string& path, std::span<const uint8_t> bytes) {
@@ -195,7 +197,23 @@ std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, 
 
 // ---- what the player's clicks and pointing hand to the rules ----
 
-void TFZarvel::play(Move move) { act([&] { game_->apply(move); }); }
+Outcome TFZarvel::play(Move move) {
+    Outcome outcome;
+    act([&] {
+        outcome = game_->apply(move);
+        follow(outcome);
+    });
+    return outcome;
+}
+
+void TFZarvel::command(Command command) {
+    switch (command) {
+        case Command::None: break;
+        case Command::Exit: close(); break;
+        case Command::Continue: continueGame(); break;
+        case Command::ShowBestTen: showBestTen(); break;
+    }
+}
 
 // A click without a move before it (a keyboard-driven pointer, a test) still names the cell under it.
 void TFZarvel::clickMap(QPoint at) {

@@ -11,11 +11,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "best_ten.h"
 #include "controls.h"
 #include "game.h"
 #include "window.h"
 
+class QCloseEvent;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QMouseEvent;
@@ -24,6 +28,7 @@ class QPushButton;
 
 namespace zarvel::ui {
 
+class BestTenWindow;
 class MapView;
 class PictureBox;
 
@@ -53,7 +58,8 @@ public:
     using QMainWindow::setVisible;
 
     // ---- what the player's clicks and pointing hand to the rules ----
-    void play(Move move);
+    Outcome play(Move move);  // the move, and everything that follows the game hearing what it did
+    void command(Command command);
     void clickMap(QPoint at);
     void pointAtMap(QPoint at);
     void pointAt(const Control& control);
@@ -61,8 +67,14 @@ public:
     void turnSun();
     void turnSecondSun();
 
+    // ---- what the window remembers (form_memory.cpp) ----
+    void continueGame();
+    void showBestTen();
+    void openGameFile(const QString& path);  // an open with this file chosen: the command line's, a recent one
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
 
@@ -104,6 +116,19 @@ private:
     void act(F&& handler);
     void flushMemo();
 
+    // ---- what the window remembers (form_memory.cpp) ----
+    void setUpMemory();
+    void follow(const Outcome& outcome);
+    void refreshMemoryMenu();
+    bool gameInProgress() const;
+    bool keepAutosave(bool atClose);
+    void recentGameChosen(const QString& path);
+    std::optional<QString> presetFileFor(FileDialog dialog) const;
+    void startInLastFolder(QFileDialog& dialog);
+    void endColony(const EndedColony& ended);
+    QList<ColonySummary>& bestTen();
+    BestTenWindow* bestTenWindow();
+
     QObject* find(std::string_view name) const;
     QWidget* widget(const QString& name) const;
 
@@ -118,6 +143,13 @@ private:
     bool memoCleared_ = false; // the widget is to be emptied before they go in
     int handlerDepth_ = 0;
     QPoint lastMapMove_{-1, -1};
+    QMenu* recentMenu_ = nullptr;
+    QString presetOpen_;  // the file the next open takes without its dialog
+    bool autosaveFailureShown_ = false;
+    ColonyRecord colony_;
+    std::optional<QList<ColonySummary>> bestTen_;  // read when first needed
+    bool bestTenWritable_ = true;
+    BestTenWindow* bestWindow_ = nullptr;
     std::unique_ptr<Game> game_;
 };
 

@@ -7,12 +7,14 @@
 #include "application.h"
 #include "quiet_offscreen.h"
 #include "ui_soak.h"
+#include "user_folders.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const long long actions = argc > 1 ? std::atoll(argv[1]) : 20000;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoll(argv[2])) : 1u;
     zarvel::ui::quietOffscreenWarnings();
+    const zarvel::ui::TemporaryUserFolders folders;  // the autosaves after each year land there
     int qtArgc = 1;
     zarvel::ui::ZarvelApplication app(qtArgc, argv);
     QTemporaryDir dir;

@@ -224,14 +224,16 @@ TEST_F(FormTest, HelpOpensFromTheMenuAndClosesWithItsButton) {
 
 TEST_F(FormTest, MenuHoldsTheGameCommandsAndHelp) {
     auto* bar = form->menuBar();
-    ASSERT_EQ(bar->actions().size(), 2);
+    ASSERT_EQ(bar->actions().size(), 3);
     EXPECT_EQ(bar->actions()[0]->objectName(), "N1");
     EXPECT_EQ(bar->actions()[0]->text(), "Игра");
-    EXPECT_EQ(bar->actions()[1], action("NHelp"));
+    EXPECT_EQ(bar->actions()[1]->text(), "Колония");
+    EXPECT_EQ(bar->actions()[2], action("NHelp"));
     EXPECT_EQ(action("NHelp")->text(), "Помощь");
     QStringList items;
     for (QAction* a : bar->actions()[0]->menu()->actions()) items << a->objectName() + ":" + a->text();
-    EXPECT_EQ(items, QStringList({"MNew:Новая", "MOpen:Открыть", "MSave:Сохранить", "N4:-", "MExit:Выход"}));
+    EXPECT_EQ(items, QStringList({"MContinue:Продолжить", "MNew:Новая", "MOpen:Открыть", "MSave:Сохранить",
+                                  "MRecent:Недавние игры", "N4:-", "MExit:Выход"}));
     EXPECT_TRUE(action("N4")->isSeparator());
 
     action("MExit")->trigger();
