@@ -41,6 +41,8 @@ enum class Armed { None, Build, Demolish, Fortify };
 // The panel that holds the map's clicks; the building dialog and the census never open together.
 enum class Panel { None, BuildingDialog, Census };
 
+struct YearReport;
+
 // What one sitting adds to the colony: the armed action, the open panels, the pending building, the census filter,
 // the sun, and the generator. None of it is saved.
 struct Session {
@@ -55,6 +57,7 @@ struct Session {
     int32_t sunPhase = 0;
     int32_t sunPhase_2 = 0;
     Pcg32 rng;
+    YearReport* report = nullptr;  // when set, the year turn writes what it did into it, changing nothing for it
 
     // Something started or open that a new action must wait for.
     bool busy() const { return armed != Armed::None || panel != Panel::None; }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "state.h"
@@ -57,6 +59,26 @@ struct KindTexts {
     std::string_view header;       // cell report and dialog caption, before the coordinates
     std::string_view removalName;  // after `removed`
     std::string_view buttonVerb;   // the button's hint, before the kind's name
+};
+
+// The chronicle's report of a year and its outlook for the next; %1, %2 ... are filled in by fill().
+struct ChronicleTexts {
+    std::array<std::string_view, kResources> resources;  // food, wood, stone, hides, iron, as a stock is named
+    std::array<std::string_view, 4> newTrades;           // ploughmen .. hunters, as counted
+    std::array<std::string_view, 7> scoreParts;          // food, people, homeless, wood, stone, hides, iron
+    // ---- the year's report ----
+    std::string_view year, colonists, produced, nothingProduced, eaten, stockChange, stolen, foodLost;
+    std::string_view nobodyBorn, born, bornHomeless, nobodyDied, died, moreAges, famine, collapsed, newTradesAt16;
+    std::string_view score, diedOut;
+    // ---- next year ----
+    std::string_view nothingFalls, willFall, noPlaces, placesLeft, foodRunsOut, foodNext, foodLostNext, eatsMore;
+    std::string_view nobodyProduces, missingForNew, women, oldAge, homelessSteal;
+    // ---- the window ----
+    std::string_view menuItem, windowTitle, lastYear, nextYear, noYearYet, noColony, warningMark;
+    std::string_view population, stocks, scoreChart, birthsAndDeaths;
+    std::string_view working, idle, children, homeless, foodOwnAxis, wood, stone, hides, iron, bornLine, diedLine;
+    std::string_view lastYears, allYears, exportCsv, exportPng, yearAxis, csvFilter, pngFilter;
+    std::string_view csvFailed, pngFailed, besideSaveFailed;  // %1 the file
 };
 
 struct Texts {
@@ -120,10 +142,15 @@ struct Texts {
     std::string_view endedSummary;                    // %1 years, %2 best score, %3 its year, %4 largest population
     std::string_view madeBestTen, missedBestTen;      // %1 the place
     std::string_view commandLineHelp, commandLineError, unknownOption, oneFileOnly;  // %1 the reason, the option
+
+    ChronicleTexts chronicle;
 };
 
 // The texts of the language the game speaks.
 const Texts& texts();
+
+// The pattern with %1, %2 ... replaced by the values in order.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 inline std::string_view colonistName(const TColonist& c) {
     const Texts& t = texts();

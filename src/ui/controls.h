@@ -19,7 +19,7 @@ enum class Pointing {
 };
 
 // What the window does itself, around the rules' moves.
-enum class Command { None, Exit, Continue, ShowBestTen };
+enum class Command { None, Exit, Continue, ShowChronicle, ShowBestTen };
 
 struct Control {
     std::string_view name;
@@ -93,6 +93,7 @@ inline constexpr std::array kControls = {
     detail::move("MSave", Act::Save),
     Control{"MExit", std::nullopt, Pointing::Hint, Command::Exit},
     detail::move("NHelp", Act::ShowHelp),
+    Control{"MChronicle", std::nullopt, Pointing::Hint, Command::ShowChronicle},
     Control{"MBest", std::nullopt, Pointing::Hint, Command::ShowBestTen},
 };
 

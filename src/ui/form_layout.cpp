@@ -416,6 +416,8 @@ void TFZarvel::buildMenu() {
     add(game->addAction(qstr(texts().exit)), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* colony = menu(bar->addMenu(qstr(texts().colonyMenu)), "MColony");
+    add(colony->addAction(qstr(texts().chronicle.menuItem)), controlFor(Command::ShowChronicle))
+        ->setShortcut(QKeySequence(Qt::Key_F2));
     add(colony->addAction(qstr(texts().bestColonies)), controlFor(Command::ShowBestTen));
     add(bar->addAction(qstr(texts().helpMenu)), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
 }

@@ -73,6 +73,7 @@ void TFZarvel::follow(const Outcome& outcome) {
 bool TFZarvel::keepAutosave(bool atClose) {
     if (!gameInProgress()) return false;  // nothing to continue before the first game
     if (writeAutosave(game_->colony)) {
+        saveChronicleBeside(autosavePath().toStdString(), false);  // continuing reads it as an open does
         autosaveFailureShown_ = false;
         refreshMemoryMenu();
         return true;

@@ -126,7 +126,10 @@ void TFZarvel::act(F&& handler) {
         TFZarvel* form;
         explicit Depth(TFZarvel* f) : form(f) { ++form->handlerDepth_; }
         ~Depth() {
-            if (--form->handlerDepth_ == 0) form->flushMemo();
+            if (--form->handlerDepth_ == 0) {
+                form->flushMemo();
+                form->followMove();
+            }
         }
     } depth(this);
     handler();
@@ -187,8 +190,11 @@ std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
     return chosen.toStdString();
 }
 
+// The rules write only the player's saves; the chronicle goes beside each, before the rules say it is saved.
 bool TFZarvel::writeFile(const std::string& path, std::span<const uint8_t> bytes) {
-    return writeFileSafely(QString::fromStdString(path), bytes);
+    if (!writeFileSafely(QString::fromStdString(path), bytes)) return false;
+    saveChronicleBeside(path, true);
+    return true;
 }
 
 std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, size_t maxBytes) {
@@ -200,7 +206,11 @@ std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, 
 Outcome TFZarvel::play(Move move) {
     Outcome outcome;
     act([&] {
+        YearReport year;
+        game_->session.report = &year;
         outcome = game_->apply(move);
+        game_->session.report = nullptr;
+        followChronicle(outcome, year);
         follow(outcome);
     });
     return outcome;
@@ -211,6 +221,7 @@ void TFZarvel::command(Command command) {
         case Command::None: break;
         case Command::Exit: close(); break;
         case Command::Continue: continueGame(); break;
+        case Command::ShowChronicle: showChronicle(); break;
         case Command::ShowBestTen: showBestTen(); break;
     }
 }

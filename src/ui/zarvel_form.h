@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "best_ten.h"
+#include "chronicle.h"
 #include "controls.h"
 #include "game.h"
 #include "window.h"
@@ -29,6 +30,7 @@ class QPushButton;
 namespace zarvel::ui {
 
 class BestTenWindow;
+class ChronicleWindow;
 class MapView;
 class PictureBox;
 
@@ -39,6 +41,7 @@ public:
     ~TFZarvel() override;
 
     Game& game() { return *game_; }
+    const Chronicle& chronicle() const { return chronicle_; }
 
     // ---- Window ----
     void setText(std::string_view control, std::string_view text) override;
@@ -70,6 +73,7 @@ public:
     // ---- what the window remembers (form_memory.cpp) ----
     void continueGame();
     void showBestTen();
+    void showChronicle();
     void openGameFile(const QString& path);  // an open with this file chosen: the command line's, a recent one
 
 protected:
@@ -129,6 +133,12 @@ private:
     QList<ColonySummary>& bestTen();
     BestTenWindow* bestTenWindow();
 
+    // ---- the chronicle (form_chronicle.cpp) ----
+    void followMove();
+    void followChronicle(const Outcome& outcome, const YearReport& year);
+    void saveChronicleBeside(const std::string& savePath, bool sayWhenFailed);
+    void openChronicleBeside(const std::string& openedPath);
+
     QObject* find(std::string_view name) const;
     QWidget* widget(const QString& name) const;
 
@@ -150,6 +160,10 @@ private:
     std::optional<QList<ColonySummary>> bestTen_;  // read when first needed
     bool bestTenWritable_ = true;
     BestTenWindow* bestWindow_ = nullptr;
+    Chronicle chronicle_;
+    YearReport lastYear_;
+    bool hasLastYear_ = false;
+    ChronicleWindow* chronicleWindow_ = nullptr;
     std::unique_ptr<Game> game_;
 };
 

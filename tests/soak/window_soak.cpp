@@ -1,4 +1,6 @@
-// The long soak of the window: `zarvel_window_soak ACTIONS SEED` plays that many random actions through the real form.
+// The long soak of the window: `zarvel_window_soak ACTIONS SEED` plays that many random actions through the real form,
+// with the chronicle open beside it.
+#include <QAction>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     zarvel::ui::WindowSoak soak(form, seed, dir.filePath("soak.zrv"));
+    form.findChild<QAction*>("MChronicle")->trigger();  // the chronicle follows the whole soak, beside the game
     const auto start = std::chrono::steady_clock::now();
     if (const std::string broken = zarvel::soakFor(soak, actions); !broken.empty()) {
         std::printf("seed %u: %s\n", seed, broken.c_str());
