@@ -70,6 +70,15 @@ std::string kindName(int32_t kind) {
 const ChronicleTexts& words() { return texts().chronicle; }
 std::string_view resourceName(int k) { return words().resources[static_cast<size_t>(k)]; }
 
+// The score's parts in their order: food, people, homeless, wood, stone, hides, iron.
+std::string_view scorePartName(size_t part) {
+    switch (part) {
+        case 1: return words().people;
+        case 2: return words().homeless;
+        default: return resourceName(part == 0 ? rsFood : static_cast<int>(part) - 2);
+    }
+}
+
 std::string joined(const std::vector<std::string>& parts, std::string_view sep = ", ") {
     std::string out;
     for (const std::string& p : parts) {
@@ -211,7 +220,7 @@ std::vector<std::string> reportLines(const YearReport& r) {
         score = add(score, r.scoreParts[p]);
         const int32_t v = r.scoreParts[p];
         parts += (p == 0 ? "" : (v < 0 ? " − " : " + ")) + num(v < 0 && p > 0 ? -v : v) + " " +
-                 std::string(t.scoreParts[p]);
+                 std::string(scorePartName(p));
     }
     lines.push_back(fill(t.score, {num(score), parts}));
     if (r.extinct) lines.push_back(std::string(t.diedOut));

@@ -65,7 +65,7 @@ struct KindTexts {
 struct ChronicleTexts {
     std::array<std::string_view, kResources> resources;  // food, wood, stone, hides, iron, as a stock is named
     std::array<std::string_view, 4> newTrades;           // ploughmen .. hunters, as counted
-    std::array<std::string_view, 7> scoreParts;          // food, people, homeless, wood, stone, hides, iron
+    std::string_view people, homeless;                   // two parts of the score, and a chart's line
     // ---- the year's report ----
     std::string_view year, colonists, produced, nothingProduced, eaten, stockChange, stolen, foodLost;
     std::string_view nobodyBorn, born, bornHomeless, nobodyDied, died, moreAges, famine, collapsed, newTradesAt16;
@@ -76,8 +76,8 @@ struct ChronicleTexts {
     // ---- the window ----
     std::string_view menuItem, windowTitle, lastYear, nextYear, noYearYet, noColony, warningMark;
     std::string_view population, stocks, scoreChart, birthsAndDeaths;
-    std::string_view working, idle, children, homeless, foodOwnAxis, wood, stone, hides, iron, bornLine, diedLine;
-    std::string_view lastYears, allYears, exportCsv, exportPng, yearAxis, csvFilter, pngFilter;
+    std::string_view working, idle, children, foodOwnAxis, wood, stone, hides, iron, bornLine, diedLine;
+    std::string_view lastYears, allYears, exportCsv, exportPng, csvFilter, pngFilter;
     std::string_view csvFailed, pngFailed, besideSaveFailed;  // %1 the file
 };
 
@@ -138,7 +138,8 @@ struct Texts {
     std::string_view recentGone;                      // %1 the vanished file
     std::string_view bestTenSetAside, bestTenLost;    // %1 where the damaged table went
     std::array<std::string_view, 2> endings;          // by Ending: died out, a new game
-    std::array<std::string_view, 7> bestColumns;
+    std::string_view yearHeading;                     // a table's column or a chart's axis
+    std::array<std::string_view, 6> bestColumns;      // around the year of the best score, after the first two
     std::string_view endedSummary;                    // %1 years, %2 best score, %3 its year, %4 largest population
     std::string_view madeBestTen, missedBestTen;      // %1 the place
     std::string_view commandLineHelp, commandLineError, unknownOption, oneFileOnly;  // %1 the reason, the option

@@ -22,10 +22,12 @@ BestTenWindow::BestTenWindow(QWidget* parent) : QDialog(parent) {
     ended_->setObjectName(QStringLiteral("LEnded"));
     ended_->setWordWrap(true);
     layout->addWidget(ended_);
-    table_ = new QTableWidget(0, static_cast<int>(texts().bestColumns.size()), this);
+    const Texts& t = texts();
+    table_ = new QTableWidget(0, static_cast<int>(t.bestColumns.size()) + 1, this);
     table_->setObjectName(QStringLiteral("TBest"));
     QStringList headers;
-    for (std::string_view c : texts().bestColumns) headers << qstr(c);
+    for (std::string_view c : t.bestColumns) headers << qstr(c);
+    headers.insert(2, qstr(t.yearHeading));  // the year of the best score
     table_->setHorizontalHeaderLabels(headers);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -74,7 +74,7 @@ QString askSavePath(QWidget* parent, const char* name, const QString& filter, co
 QValueAxis* yearAxis() {
     auto* axis = new QValueAxis;
     axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setTitleText(qstr(words().yearAxis));
+    axis->setTitleText(qstr(texts().yearHeading));
     return axis;
 }
 
