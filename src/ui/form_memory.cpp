@@ -21,16 +21,15 @@ namespace zarvel::ui {
 
 void TFZarvel::setUpMemory() {
     // Opening from memory is opening: it waits whenever the open item does.
-    connect(qobject_cast<QAction*>(controls_.value(QString::fromLatin1(controlFor(Act::Open)))),
-            &QAction::enabledChanged, this, &TFZarvel::refreshMemoryMenu);
+    connect(qobject_cast<QAction*>(find(controlFor(Act::Open))), &QAction::enabledChanged, this,
+            &TFZarvel::refreshMemoryMenu);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { keepAutosave(false); });
     refreshMemoryMenu();
 }
 
 void TFZarvel::refreshMemoryMenu() {
-    const bool canOpen = qobject_cast<QAction*>(controls_.value(QString::fromLatin1(controlFor(Act::Open))))->isEnabled();
-    qobject_cast<QAction*>(controls_.value(QString::fromLatin1(controlFor(Command::Continue))))
-        ->setEnabled(canOpen && hasAutosave());
+    const bool canOpen = qobject_cast<QAction*>(find(controlFor(Act::Open)))->isEnabled();
+    qobject_cast<QAction*>(find(controlFor(Command::Continue)))->setEnabled(canOpen && hasAutosave());
     // The chosen item may be the one emitting its signal now: let it go once that is over.
     for (QAction* old : recentMenu_->actions()) {
         recentMenu_->removeAction(old);
@@ -52,9 +51,9 @@ void TFZarvel::refreshMemoryMenu() {
 
 bool TFZarvel::gameInProgress() const { return widget(QString::fromLatin1(controlFor(Act::EndYear)))->isEnabled(); }
 
-// ---- what each move did: the one place the window's memory and records hear of it ----
+// ---- what each move did ----
 
-void TFZarvel::follow(const Outcome& outcome) {
+void TFZarvel::remember(const Outcome& outcome) {
     const GameState& gs = game_->colony.gs;
     if (outcome.ended && colony_.started()) endColony(*outcome.ended);
     if (outcome.newColony || !outcome.opened.empty())

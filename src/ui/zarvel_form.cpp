@@ -210,10 +210,14 @@ Outcome TFZarvel::play(Move move) {
         game_->session.report = &year;
         outcome = game_->apply(move);
         game_->session.report = nullptr;
-        followChronicle(outcome, year);
-        follow(outcome);
+        follow(outcome, year);
     });
     return outcome;
+}
+
+void TFZarvel::follow(const Outcome& outcome, const YearReport& year) {
+    followChronicle(outcome, year);
+    remember(outcome);
 }
 
 void TFZarvel::command(Command command) {

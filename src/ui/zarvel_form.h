@@ -23,6 +23,7 @@ class QCloseEvent;
 class QFileDialog;
 class QFrame;
 class QLabel;
+class QMenu;
 class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
@@ -70,7 +71,7 @@ public:
     void turnSun();
     void turnSecondSun();
 
-    // ---- what the window remembers (form_memory.cpp) ----
+    // ---- what the window keeps and shows beside the game (form_memory.cpp, form_chronicle.cpp) ----
     void continueGame();
     void showBestTen();
     void showChronicle();
@@ -120,9 +121,12 @@ private:
     void act(F&& handler);
     void flushMemo();
 
+    // The one place that hears what each move did: the chronicle, then what the window remembers.
+    void follow(const Outcome& outcome, const YearReport& year);
+
     // ---- what the window remembers (form_memory.cpp) ----
     void setUpMemory();
-    void follow(const Outcome& outcome);
+    void remember(const Outcome& outcome);
     void refreshMemoryMenu();
     bool gameInProgress() const;
     bool keepAutosave(bool atClose);
