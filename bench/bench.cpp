@@ -3,10 +3,13 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <cstdio>
 #include <map>
 #include <memory>
 
+#include "chronicle.h"
+#include "chronicle_window.h"
 #include "fake_window.h"
 #include "largest_colony.h"
 #include "savefile.h"
@@ -46,6 +49,51 @@ void BM_YearTurn(benchmark::State& state) {
     yearTurn(state, f.g(), start.g(), [](Game&) {});
 }
 BENCHMARK(BM_YearTurn);
+
+// The same year with its report written and its row kept, as the window asks for it.
+void BM_YearTurnReported(benchmark::State& state) {
+    Fixture start, f;
+    buildLargestColony(start.g());
+    Chronicle chronicle;
+    chronicle.reserve(10000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.g().colony = start.g().colony;
+        if (chronicle.size() == 10000) chronicle.clear();
+        state.ResumeTiming();
+        YearReport report;
+        f.g().session.report = &report;
+        f.g().apply({Act::EndYear});
+        f.g().session.report = nullptr;
+        chronicle.push_back(report.record);
+    }
+}
+BENCHMARK(BM_YearTurnReported);
+
+// Opening the chronicle window on a history of N years, drawn once, every year charted.
+void BM_ChronicleWindow(benchmark::State& state) {
+    Fixture f;
+    f.g().apply({Act::NewGame});
+    Chronicle years;
+    for (int32_t y = 1; y <= state.range(0); ++y) {
+        YearRecord r;
+        r.year = y;
+        r.population = 25 + y % 300;
+        r.working = y % 97;
+        r.idle = y % 41;
+        r.children = y % 53;
+        r.homeless = y % 29;
+        years.push_back(r);
+    }
+    for (auto _ : state) {
+        ui::ChronicleWindow window;
+        window.findChild<QComboBox*>("CBSpan")->setCurrentIndex(1);
+        window.follow(f.g().colony, years, nullptr);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_ChronicleWindow)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_YearTurnWindow(benchmark::State& state) {
     Fixture start;
@@ -117,6 +165,18 @@ int main(int argc, char** argv) {
             std::printf("  %-18s %8.1f  (target at most %.0f: %s)\n", name, ratio, target, ratio <= target ? "met" : "MISSED");
         else
             std::printf("  %-18s %8.1f\n", name, ratio);
+    }
+    const auto year = reporter.seconds.find("BM_YearTurn"), reported = reporter.seconds.find("BM_YearTurnReported");
+    if (year != reporter.seconds.end() && reported != reporter.seconds.end() && floor > 0) {
+        const double extra = (reported->second - year->second) / floor;
+        std::printf("  %-18s %8.1f  (the report's cost in passes; target at most 1: %s)\n", "report", extra,
+                    extra <= 1 ? "met" : "MISSED");
+    }
+    const auto few = reporter.seconds.find("BM_ChronicleWindow/100"), many = reporter.seconds.find("BM_ChronicleWindow/10000");
+    if (few != reporter.seconds.end() && many != reporter.seconds.end() && few->second > 0) {
+        const double ratio = many->second / few->second;
+        std::printf("Chronicle window, 10000 years to 100: %.2f  (target at most 2: %s)\n", ratio,
+                    ratio <= 2 ? "met" : "MISSED");
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

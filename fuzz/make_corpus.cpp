@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "chronicle.h"
 #include "fake_window.h"
 #include "moves.h"
 #include "savefile.h"
@@ -134,6 +135,20 @@ void writeMoves(const std::string& dir) {
     removal.play(Act::NewGame);
     removal.play(Act::EndYear);
     removal.write(dir, "removal.moves");
+
+void writeChronicle(const std::string& dir, const char* name, const Chronicle& chronicle) {
+    const std::string text = encodeCsv(chronicle);
+    std::ofstream(dir + "/" + name, std::ios::binary) << text;
+    std::printf("%s: %zu bytes, %zu years\n", name, text.size(), chronicle.size());
+}
+
+// A year with its report kept, as the window keeps it.
+void reportedYear(Game& g, Chronicle& chronicle) {
+    YearReport report;
+    g.session.report = &report;
+    g.apply({Act::EndYear});
+    g.session.report = nullptr;
+    chronicle.push_back(report.record);
 }
 
 void pointAt(Game& g, int x, int y) { g.pointAtMap(kCellPitch * x + 5, kCellPitch * y + 5); }
@@ -199,8 +214,11 @@ int main(int argc, char** argv) {
     build(g, ckHoom);
     build(g, ckSchkola);
     staff(g, 3);
-    for (int year = 0; year < 40 && g.colony.gs.population > 0; ++year) g.apply({Act::EndYear});
+    Chronicle chronicle;
+    for (int year = 0; year < 40 && g.colony.gs.population > 0; ++year) reportedYear(g, chronicle);
     write(dir, "older.zrv", g);
+
+    writeChronicle(dir, "older.zrv.csv", chronicle);
 
     writeMoves(dir);
     return 0;

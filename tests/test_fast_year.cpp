@@ -4,6 +4,7 @@
 #include <random>
 
 #include "catalogue.h"
+#include "chronicle.h"
 #include "fake_window.h"
 #include "reference_year.h"
 
@@ -80,6 +81,31 @@ TEST(FastYear, EqualsTheYearAsTheRulesTellIt) {
             fast.g().apply({Act::EndYear});
             reference::year(slow.g(), slow.win);
             ASSERT_NO_FATAL_FAILURE(expectSame(fast.g(), fast.win, slow.g(), slow.win)) << "colony " << colony << " turn " << turn;
+        }
+    }
+}
+
+// The report the chronicle asks for is written beside the year: the tables, the memo and every draw stay the same.
+TEST(FastYear, AReportedYearEqualsAnUnreportedOne) {
+    std::mt19937 rnd(77);
+    for (int colony = 0; colony < 60; ++colony) {
+        Fixture reported(1), quiet(1);
+        randomColony(reported.g(), rnd);
+        quiet.g().colony = reported.g().colony;
+        const uint32_t seed = static_cast<uint32_t>(rnd());
+        reported.g().seed(seed);
+        quiet.g().seed(seed);
+        reported.win.cells.clear();
+        quiet.win.cells.clear();
+        for (int turn = 0; turn < 3; ++turn) {
+            YearReport report;
+            reported.g().session.report = &report;
+            reported.g().apply({Act::EndYear});
+            reported.g().session.report = nullptr;
+            quiet.g().apply({Act::EndYear});
+            ASSERT_NO_FATAL_FAILURE(expectSame(reported.g(), reported.win, quiet.g(), quiet.win))
+                << "colony " << colony << " turn " << turn;
+            ASSERT_EQ(reported.g().Rnd(1 << 30), quiet.g().Rnd(1 << 30));
         }
     }
 }

@@ -232,7 +232,6 @@ const std::vector<Damage>& damages() {
     using B = std::vector<uint8_t>;
     static const std::vector<Damage> table = {
         {"short by one byte", [](B& b, const Game&) { b.pop_back(); }},
-        {"long by one byte", [](B& b, const Game&) { b.push_back(0); }},
         {"shorter than the header", [](B& b, const Game&) { b.resize(1999); }},
         {"BuildingCount -1", [](B& b, const Game&) { setInt32(b, 1996, -1); }},
         {"BuildingCount 226", [](B& b, const Game&) { setInt32(b, 1996, 226); }},

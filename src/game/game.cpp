@@ -23,9 +23,13 @@ int32_t Game::Rnd(int32_t n) {
     return static_cast<int32_t>(session.rng.next() % static_cast<uint32_t>(n));
 }
 
-void Game::apply(Move move) {
+Outcome Game::apply(Move move) {
+    outcome_ = {};
     switch (move.act) {
-        case Act::NewGame: newGame(); break;
+        case Act::NewGame:
+            outcome_.ended = EndedColony{Ending::NewGame, colony.gs.year, colony.gs.score, colony.gs.population};
+            newGame();
+            break;
         case Act::Open: open(); break;
         case Act::Save: save(); break;
         case Act::SelectKind: selectKind(move.arg); break;
@@ -50,6 +54,7 @@ void Game::apply(Move move) {
         case Act::ShowHelp: showHelp(); break;
         case Act::CloseHelp: closeHelp(); break;
     }
+    return std::move(outcome_);
 }
 
 // A new colony with the pointer's cell kept, and nothing armed or open but the retraining choice and the help.
@@ -128,6 +133,7 @@ void Game::enablePlay() {
 }
 
 void Game::newGame() {
+    outcome_.newColony = true;
     enablePlay();
     ResetGame();
     colony.gs.year = 0;

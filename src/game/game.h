@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ enum class Armed { None, Build, Demolish, Fortify };
 // The panel that holds the map's clicks; the building dialog and the census never open together.
 enum class Panel { None, BuildingDialog, Census };
 
+struct YearReport;
+
 // What one sitting adds to the colony: the armed action, the open panels, the pending building, the census filter,
 // the sun, and the generator. None of it is saved.
 struct Session {
@@ -54,6 +57,7 @@ struct Session {
     int32_t sunPhase = 0;
     int32_t sunPhase_2 = 0;
     Pcg32 rng;
+    YearReport* report = nullptr;  // when set, the year turn writes what it did into it, changing nothing for it
 
     // Something started or open that a new action must wait for.
     bool busy() const { return armed != Armed::None || panel != Panel::None; }
@@ -104,6 +108,26 @@ struct Move {
 
 enum class Placing { Fits, Occupied, RuleBroken, SecondCentre };
 
+// How a colony came to its end.
+enum class Ending : uint8_t { DiedOut, NewGame };
+
+struct EndedColony {
+    Ending how;
+    int32_t year;  // its last year, and its score and colonists then
+    int32_t score;
+    int32_t population;
+};
+
+// What a move did beyond the screen, for those who follow the game: a chronicle, the best colonies, the recent
+// games, an autosave. A refused or cancelled move leaves it empty.
+struct Outcome {
+    bool yearEnded = false;
+    bool newColony = false;             // a new game began: the player's, or the one after the colony died out
+    std::optional<EndedColony> ended;   // the colony the new one replaced
+    std::string opened;                 // the file a whole colony was opened from
+    std::string saved;                  // the file a save wrote
+};
+
 class Game {
 public:
     Game(Window& window, uint32_t seed);
@@ -115,7 +139,7 @@ public:
 
     // ---- what a player does ----
     void start();  // the window has just opened: the title, the grid, no game yet
-    void apply(Move move);
+    Outcome apply(Move move);
 
     // ---- what the pointer shows under the map, changing nothing but the cell pointed at ----
     void pointAtMap(int x, int y);  // a pixel of the map
@@ -208,10 +232,12 @@ private:
     void addToLifetimes(int32_t years);
     void addToLifespans(int32_t years);
     bool clampCensusIndex();
+    void closeTradeChoice();  // Panel9 hidden, the census and the game menu back in use
     bool censusShows(int32_t i) const;
     void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 
     Window& win_;
+    Outcome outcome_;  // of the move being applied
 };
 
 }  // namespace zarvel

@@ -56,7 +56,7 @@ int32_t int32At(std::span<const uint8_t> bytes, size_t offset) {
     return static_cast<int32_t>(u);
 }
 
-// Reads field after field; the caller has already checked that the file is exactly as long as its counts say.
+// Reads field after field; the caller has already checked that the file holds as many bytes as its counts say.
 class Reader {
 public:
     explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
@@ -110,7 +110,8 @@ bool readColony(std::span<const uint8_t> bytes, Colony& s) {
     const int32_t population = int32At(bytes, kPopulationOffset);
     const int32_t count = int32At(bytes, kBuildingCountOffset);
     if (!inRange(population, 0, kMaxColonists) || !inRange(count, 0, kMaxBuildings)) return false;
-    if (bytes.size() != saveSize(count, population)) return false;
+    // Whatever follows the last colonist is not part of the game.
+    if (bytes.size() < saveSize(count, population)) return false;
 
     Reader r(bytes);
     forEachField(s.gs, r);
@@ -167,6 +168,7 @@ void Game::save() {
         win_.showMessage(texts().cannotCreate);
         return;
     }
+    outcome_.saved = *path;
     win_.showMessage(texts().saved);
 }
 
@@ -190,6 +192,7 @@ void Game::open() {
     CountProfessions();
     ShowStatus();
     RedrawMap();
+    outcome_.opened = *path;
 }
 
 }  // namespace zarvel

@@ -26,8 +26,8 @@ constexpr size_t kMaxSaveBytes = saveSize(kMaxBuildings, kMaxColonists);  // 223
 
 std::vector<uint8_t> encodeColony(const Colony& colony);
 
-// Null when the file is not one this game could have written: wrong length, counts or values out of their
-// tables, or cells and buildings that do not point at each other.
+// Null when the file is not one this game could have written: shorter than its counts, counts or values out of
+// their tables, or cells and buildings that do not point at each other. Bytes after the last colonist are ignored.
 std::unique_ptr<Colony> decodeColony(std::span<const uint8_t> bytes);
 
 }  // namespace zarvel

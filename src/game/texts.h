@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "state.h"
@@ -57,6 +59,26 @@ struct KindTexts {
     std::string_view header;       // cell report and dialog caption, before the coordinates
     std::string_view removalName;  // after `removed`
     std::string_view buttonVerb;   // the button's hint, before the kind's name
+};
+
+// The chronicle's report of a year and its outlook for the next; %1, %2 ... are filled in by fill().
+struct ChronicleTexts {
+    std::array<std::string_view, kResources> resources;  // food, wood, stone, hides, iron, as a stock is named
+    std::array<std::string_view, 4> newTrades;           // ploughmen .. hunters, as counted
+    std::string_view people, homeless;                   // two parts of the score, and a chart's line
+    // ---- the year's report ----
+    std::string_view year, colonists, produced, nothingProduced, eaten, stockChange, stolen, foodLost;
+    std::string_view nobodyBorn, born, bornHomeless, nobodyDied, died, moreAges, famine, collapsed, newTradesAt16;
+    std::string_view score, diedOut;
+    // ---- next year ----
+    std::string_view nothingFalls, willFall, noPlaces, placesLeft, foodRunsOut, foodNext, foodLostNext, eatsMore;
+    std::string_view nobodyProduces, missingForNew, women, oldAge, homelessSteal;
+    // ---- the window ----
+    std::string_view menuItem, windowTitle, lastYear, nextYear, noYearYet, noColony, warningMark;
+    std::string_view population, stocks, scoreChart, birthsAndDeaths;
+    std::string_view working, idle, children, foodOwnAxis, wood, stone, hides, iron, bornLine, diedLine;
+    std::string_view lastYears, allYears, exportCsv, exportPng, csvFilter, pngFilter;
+    std::string_view csvFailed, pngFailed, besideSaveFailed;  // %1 the file
 };
 
 struct Texts {
@@ -114,10 +136,28 @@ struct Texts {
     std::string_view viewMenu, buildCues, keyTip;
     std::string_view mapName, mapDescription, demolishName, fortifyName, cancelName, sunName;
     std::array<std::string_view, kResources> resourceNames;
+
+    // ---- what the window keeps between sessions; %1, %2 ... are filled in by the window ----
+    std::string_view continueGame, recentGames, colonyMenu, bestColonies, closeWindow;
+    std::string_view recentItem;                      // %1 the file's name, %2 its folder
+    std::string_view autosaveFailed, playGoesOn;      // %1 the autosave's path
+    std::string_view recentGone;                      // %1 the vanished file
+    std::string_view bestTenSetAside, bestTenLost;    // %1 where the damaged table went
+    std::array<std::string_view, 2> endings;          // by Ending: died out, a new game
+    std::string_view yearHeading;                     // a table's column or a chart's axis
+    std::array<std::string_view, 6> bestColumns;      // around the year of the best score, after the first two
+    std::string_view endedSummary;                    // %1 years, %2 best score, %3 its year, %4 largest population
+    std::string_view madeBestTen, missedBestTen;      // %1 the place
+    std::string_view commandLineHelp, commandLineError, unknownOption, oneFileOnly;  // %1 the reason, the option
+
+    ChronicleTexts chronicle;
 };
 
 // The texts of the language the game speaks.
 const Texts& texts();
+
+// The pattern with %1, %2 ... replaced by the values in order.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 inline std::string_view colonistName(const TColonist& c) {
     const Texts& t = texts();

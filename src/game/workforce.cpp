@@ -262,16 +262,20 @@ void Game::retrain() {
 void Game::chooseTrade(int32_t trade) {
     if (trade < 0 || trade >= kTrades) return;
     if (clampCensusIndex()) colony.colonists[static_cast<size_t>(colony.gs.censusIndex)].profession = prPahar + trade;
-    session.choosingTrade = false;
-    win_.setVisible("Panel9", false);
-    win_.setEnabled("Panel7", true);
-    for (auto item : kGameMenu) win_.setEnabled(item, true);
+    closeTradeChoice();
     CountProfessions();
     // A year taken during the choice can shift the list onto a child or a homeless colonist, whose new trade
     // then changes who is idle and what the colony eats.
     CountWorkforce();
     ShowStatus();
     ShowCensus();
+}
+
+void Game::closeTradeChoice() {
+    session.choosingTrade = false;
+    win_.setVisible("Panel9", false);
+    win_.setEnabled("Panel7", true);
+    for (auto item : kGameMenu) win_.setEnabled(item, true);
 }
 
 void Game::dismiss() {

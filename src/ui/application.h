@@ -1,8 +1,10 @@
-// The application object: an exception escaping an event handler is shown and the game goes on.
+// The application object: an exception escaping an event handler is shown and the game goes on; Qt's own
+// dialogs speak the game's language.
 #pragma once
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 namespace zarvel::ui {
 
@@ -14,6 +16,12 @@ public:
 
     // A modal error box; an empty message for a thrown object that is no exception.
     static void showException(const QString& message);
+
+    // Qt's own texts (the file dialogs, the memo's menu) in a language such as "ru"; false when it has none.
+    bool useQtLanguage(const QString& language);
+
+private:
+    QTranslator qtTexts_;
 };
 
 }  // namespace zarvel::ui

@@ -18,15 +18,13 @@
 #include "controls.h"
 #include "keys.h"
 #include "map_layer.h"
+#include "qtext.h"
 #include "texts.h"
 #include "zarvel_form.h"
 
 namespace zarvel::ui {
 
 namespace {
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString qstr(const std::string& s) { return QString::fromStdString(s); }
-
 QPoint middleOf(QPoint cell) { return {cellPixel(cell.x()) + kCellPitch / 2, cellPixel(cell.y()) + kCellPitch / 2}; }
 
 // The player's choices of the view, kept apart from any saved game.
@@ -188,12 +186,14 @@ void Assists::refreshCue() {
 
 void Assists::buildViewMenu() {
     QMenuBar* bar = form_.menuBar();
-    auto* help = qobject_cast<QAction*>(form_.control(QString::fromLatin1(controlFor(Act::ShowHelp))));
+    // Between the game's menus and the colony's, before the help.
+    QAction* next = qobject_cast<QAction*>(form_.control(QString::fromLatin1(controlFor(Act::ShowHelp))));
+    if (auto* colony = bar->findChild<QMenu*>(QStringLiteral("MColony"))) next = colony->menuAction();
     auto* view = new QMenu(qstr(texts().viewMenu), bar);
     view->setObjectName(QStringLiteral("NVid"));
     view->menuAction()->setObjectName(QStringLiteral("NVid"));
     view->setFont(bar->font());
-    bar->insertMenu(help, view);
+    bar->insertMenu(next, view);
     cues_ = view->addAction(qstr(texts().buildCues));
     cues_->setObjectName(QStringLiteral("MBuildCues"));
     cues_->setCheckable(true);

@@ -18,7 +18,8 @@ enum class Pointing {
     Map,  // the cell under the pointer
 };
 
-enum class Command { None, Exit };  // what the window does itself, without the rules
+// What the window does itself, around the rules' moves.
+enum class Command { None, Exit, Continue, ShowChronicle, ShowBestTen };
 
 struct Control {
     std::string_view name;
@@ -87,11 +88,14 @@ inline constexpr std::array kControls = {
     detail::trade("Button11", 8),
     detail::move("BUvolit", Act::Dismiss),
     detail::move("BitBtn2", Act::CloseHelp),
+    Control{"MContinue", std::nullopt, Pointing::Hint, Command::Continue},
     detail::move("MNew", Act::NewGame),
     detail::move("MOpen", Act::Open),
     detail::move("MSave", Act::Save),
     Control{"MExit", std::nullopt, Pointing::Hint, Command::Exit},
     detail::move("NHelp", Act::ShowHelp),
+    Control{"MChronicle", std::nullopt, Pointing::Hint, Command::ShowChronicle},
+    Control{"MBest", std::nullopt, Pointing::Hint, Command::ShowBestTen},
 };
 
 // The control that sends a move; a move no control sends does not compile where a constant is needed.

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "controls.h"
+#include "qtext.h"
 #include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
@@ -69,8 +70,6 @@ constexpr std::array<ResourceRow, 5> kResources = {{
     {"imJelezo", 648, "LJelezo", 680, 97},
 }};
 
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 QPixmap picturePixmap(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name)); }
 
 void fillBack(QWidget* w, const QColor& c) {
@@ -96,9 +95,12 @@ constexpr PanelEdges kSunkenColumn{Bevel::Lowered, Bevel::None, 3};   // the lef
 constexpr PanelEdges kPopup{Bevel::Raised, Bevel::Lowered, 4, 0, true};  // census and trade choice over the map
 constexpr PanelEdges kDialogPart{Bevel::Raised, Bevel::Lowered, 2, 1, true};  // the two halves of the building dialog
 
-// A button's glyph with its greyed twin, drawn pixel for pixel on a scaled screen.
-QIcon glyphIcon(const QString& glyph) {
-    return QIcon(new CrispIconEngine(picturePixmap(glyph), picturePixmap(glyph + QStringLiteral("_disabled"))));
+// A button's glyph with its greyed twin (or itself again, for a button that never looks disabled), drawn pixel
+// for pixel on a scaled screen.
+QIcon glyphIcon(const QString& glyph, bool greyedWhenDisabled) {
+    const QPixmap normal = picturePixmap(glyph);
+    return QIcon(new CrispIconEngine(
+        normal, greyedWhenDisabled ? picturePixmap(glyph + QStringLiteral("_disabled")) : normal));
 }
 
 // A line lower than its face stands on its foot: descenders and brackets stay inside, and the room lost above
@@ -170,7 +172,7 @@ QPushButton* TFZarvel::button(QWidget* parent, const char* name, QRect r, const 
     if (px > 0) b->setFont(uiFont(px, bold));
     if (glyph) {
         const QString name = QString::fromLatin1(glyph);
-        b->setIcon(glyphIcon(name));
+        b->setIcon(glyphIcon(name, true));
         b->setIconSize(picturePixmap(name).size());
     }
     return b;
@@ -202,6 +204,8 @@ void TFZarvel::buildForm() {
     buildHelp(main);
     buildMenu();
     applyClassicLook(this);
+    // The census stays readable while a trade is chosen for the colonist it shows; it only takes no input.
+    keepLookWhenDisabled(widget(QStringLiteral("Panel7")));
 }
 
 void TFZarvel::buildTop(QWidget* parent) {
@@ -330,8 +334,10 @@ void TFZarvel::buildCensus(QWidget* parent) {
     staticText(p7, "STNum", {192, 104, 49, 20}, clBlack, clWhite, 13, true);
     button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"))->setToolTip(qstr(texts().nextTip));
     button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, qstr(texts().dismissButton))->setToolTip(qstr(texts().dismissTip));
-    button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun")
-        ->setToolTip(qstr(texts().closeTip));
+    QPushButton* ok = button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false,
+                             "glyph_sun");
+    ok->setToolTip(qstr(texts().closeTip));
+    ok->setIcon(glyphIcon(QStringLiteral("glyph_sun"), false));  // the census keeps its look while locked
 }
 
 void TFZarvel::buildRetraining(QWidget* parent) {
@@ -384,10 +390,15 @@ void TFZarvel::buildMenu() {
     bar->setObjectName(QStringLiteral("MMenu1"));
     bar->setNativeMenuBar(false);
     bar->setFont(uiFont(12));
-    QMenu* game = add(bar->addMenu(qstr(texts().gameMenu)), "N1");
-    controls_.insert(QStringLiteral("N1"), game->menuAction());
-    game->menuAction()->setObjectName(QStringLiteral("N1"));
-    game->setFont(uiFont(12));
+    // A menu and the action that opens it go by one name.
+    auto menu = [this](QMenu* m, const char* name) {
+        add(m, name);
+        m->menuAction()->setObjectName(m->objectName());
+        m->setFont(uiFont(12));
+        return m;
+    };
+    QMenu* game = menu(bar->addMenu(qstr(texts().gameMenu)), "N1");
+    controls_.insert(game->objectName(), game->menuAction());
 
     struct Item {
         const char* name;
@@ -395,13 +406,20 @@ void TFZarvel::buildMenu() {
         QKeySequence keys;
     };
     const Item items[] = {
+        {controlFor(Command::Continue), texts().continueGame, QKeySequence(Qt::CTRL | Qt::Key_R)},
         {controlFor(Act::NewGame), texts().newGame, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {controlFor(Act::Open), texts().openGame, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {controlFor(Act::Save), texts().saveGame, QKeySequence(Qt::CTRL | Qt::Key_S)},
     };
     for (const Item& i : items) add(game->addAction(qstr(i.caption)), i.name)->setShortcut(i.keys);
+    recentMenu_ = menu(game->addMenu(qstr(texts().recentGames)), "MRecent");
     add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
     add(game->addAction(qstr(texts().exit)), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* colony = menu(bar->addMenu(qstr(texts().colonyMenu)), "MColony");
+    add(colony->addAction(qstr(texts().chronicle.menuItem)), controlFor(Command::ShowChronicle))
+        ->setShortcut(QKeySequence(Qt::Key_F2));
+    add(colony->addAction(qstr(texts().bestColonies)), controlFor(Command::ShowBestTen));
     add(bar->addAction(qstr(texts().helpMenu)), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
@@ -409,10 +427,11 @@ void TFZarvel::buildMenu() {
 void TFZarvel::onClick(const Control& control) {
     QObject* o = controls_.value(QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
     auto handler = [this, &control] {
-        if (control.command == Command::Exit) close();
+        if (control.command != Command::None) command(control.command);
         else if (control.pointing == Pointing::Map) clickMap(map_->clickPos());
         else if (control.shiftClick && (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) play(*control.shiftClick);
-        else if (control.click) play(*control.click);
+        // A year the player ends is kept for continuing; the window benchmark measures the turn alone.
+        else if (control.click && play(*control.click).yearEnded) keepAutosave(false);
     };
     if (auto* p = qobject_cast<PictureBox*>(o)) connect(p, &PictureBox::clicked, this, handler);
     else if (auto* b = qobject_cast<QPushButton*>(o)) connect(b, &QPushButton::clicked, this, handler);

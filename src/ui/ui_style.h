@@ -35,4 +35,8 @@ QPalette classicPalette();
 // Gives root and every widget under it the classic style and palette; popups made later keep the application's.
 void applyClassicLook(QWidget* root);
 
+// Root and every widget under it look the same disabled as enabled: colours, captions and all. Call it after
+// applyClassicLook, whose style it replaces there.
+void keepLookWhenDisabled(QWidget* root);
+
 }  // namespace zarvel::ui

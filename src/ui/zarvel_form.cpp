@@ -18,17 +18,14 @@
 
 #include "assists.h"
 #include "file_io.h"
+#include "qtext.h"
+#include "recent_games.h"
 #include "texts.h"
 #include "picture_widgets.h"
 #include "ui_style.h"
 #include "window_placement.h"
 
 namespace zarvel::ui {
-
-namespace {
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 TFZarvel::TFZarvel(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -39,6 +36,7 @@ TFZarvel::TFZarvel(QWidget* parent)
     loadPictures();
     buildForm();
     bindEvents();
+    setUpMemory();
     bindHovers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -133,6 +131,7 @@ void TFZarvel::act(F&& handler) {
         ~Depth() {
             if (--form->handlerDepth_ > 0) return;
             form->flushMemo();
+            form->followMove();
             emit form->acted();
         }
     } depth(this);
@@ -171,6 +170,7 @@ void TFZarvel::showMessage(std::string_view text) {
 }
 
 std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
+    if (const auto preset = presetFileFor(dialog)) return preset->toStdString();
     flushMemo();
     const bool save = dialog == FileDialog::SD1;
     QFileDialog d(this);
@@ -183,14 +183,21 @@ std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
         d.setOption(QFileDialog::DontConfirmOverwrite);  // the game replaces an earlier save without asking
     } else {
         d.setAcceptMode(QFileDialog::AcceptOpen);
-        d.setFileMode(QFileDialog::ExistingFile);
+        // A typed name that is not there reaches the game, which answers it in its own words.
+        d.setFileMode(QFileDialog::AnyFile);
     }
+    startInLastFolder(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return d.selectedFiles().constFirst().toStdString();
+    const QString chosen = d.selectedFiles().constFirst();
+    rememberFolderOf(chosen);
+    return chosen.toStdString();
 }
 
+// The rules write only the player's saves; the chronicle goes beside each, before the rules say it is saved.
 bool TFZarvel::writeFile(const std::string& path, std::span<const uint8_t> bytes) {
-    return writeFileSafely(QString::fromStdString(path), bytes);
+    if (!writeFileSafely(QString::fromStdString(path), bytes)) return false;
+    saveChronicleBeside(path, true);
+    return true;
 }
 
 std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, size_t maxBytes) {
@@ -199,7 +206,32 @@ std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, 
 
 // ---- what the player's clicks and pointing hand to the rules ----
 
-void TFZarvel::play(Move move) { act([&] { game_->apply(move); }); }
+Outcome TFZarvel::play(Move move) {
+    Outcome outcome;
+    act([&] {
+        YearReport year;
+        game_->session.report = &year;
+        outcome = game_->apply(move);
+        game_->session.report = nullptr;
+        follow(outcome, year);
+    });
+    return outcome;
+}
+
+void TFZarvel::follow(const Outcome& outcome, const YearReport& year) {
+    followChronicle(outcome, year);
+    remember(outcome);
+}
+
+void TFZarvel::command(Command command) {
+    switch (command) {
+        case Command::None: break;
+        case Command::Exit: close(); break;
+        case Command::Continue: continueGame(); break;
+        case Command::ShowChronicle: showChronicle(); break;
+        case Command::ShowBestTen: showBestTen(); break;
+    }
+}
 
 // A click without a move before it (a keyboard-driven pointer, a test) still names the cell under it.
 void TFZarvel::clickMap(QPoint at) {

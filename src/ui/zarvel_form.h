@@ -11,19 +11,27 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "best_ten.h"
+#include "chronicle.h"
 #include "controls.h"
 #include "game.h"
 #include "window.h"
 
+class QCloseEvent;
+class QFileDialog;
 class QFrame;
 class QLabel;
+class QMenu;
 class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace zarvel::ui {
 
+class BestTenWindow;
+class ChronicleWindow;
 class MapView;
 class PictureBox;
 
@@ -35,6 +43,7 @@ public:
 
     Game& game() { return *game_; }
     QObject* control(const QString& name) const { return controls_.value(name); }
+    const Chronicle& chronicle() const { return chronicle_; }
 
     // ---- Window ----
     void setText(std::string_view control, std::string_view text) override;
@@ -54,7 +63,8 @@ public:
     using QMainWindow::setVisible;
 
     // ---- what the player's clicks and pointing hand to the rules ----
-    void play(Move move);
+    Outcome play(Move move);  // the move, and everything that follows the game hearing what it did
+    void command(Command command);
     void clickMap(QPoint at);
     void pointAtMap(QPoint at);
     void pointAt(const Control& control);
@@ -62,11 +72,18 @@ public:
     void turnSun();
     void turnSecondSun();
 
+    // ---- what the window keeps and shows beside the game (form_memory.cpp, form_chronicle.cpp) ----
+    void continueGame();
+    void showBestTen();
+    void showChronicle();
+    void openGameFile(const QString& path);  // an open with this file chosen: the command line's, a recent one
+
 signals:
     void acted();  // a click, a key or a move of the pointer has been handed to the rules and shown
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
 
@@ -108,6 +125,28 @@ private:
     void act(F&& handler);
     void flushMemo();
 
+    // The one place that hears what each move did: the chronicle, then what the window remembers.
+    void follow(const Outcome& outcome, const YearReport& year);
+
+    // ---- what the window remembers (form_memory.cpp) ----
+    void setUpMemory();
+    void remember(const Outcome& outcome);
+    void refreshMemoryMenu();
+    bool gameInProgress() const;
+    bool keepAutosave(bool atClose);
+    void recentGameChosen(const QString& path);
+    std::optional<QString> presetFileFor(FileDialog dialog) const;
+    void startInLastFolder(QFileDialog& dialog);
+    void endColony(const EndedColony& ended);
+    QList<ColonySummary>& bestTen();
+    BestTenWindow* bestTenWindow();
+
+    // ---- the chronicle (form_chronicle.cpp) ----
+    void followMove();
+    void followChronicle(const Outcome& outcome, const YearReport& year);
+    void saveChronicleBeside(const std::string& savePath, bool sayWhenFailed);
+    void openChronicleBeside(const std::string& openedPath);
+
     QObject* find(std::string_view name) const;
     QWidget* widget(const QString& name) const;
 
@@ -122,6 +161,17 @@ private:
     bool memoCleared_ = false; // the widget is to be emptied before they go in
     int handlerDepth_ = 0;
     QPoint lastMapMove_{-1, -1};
+    QMenu* recentMenu_ = nullptr;
+    QString presetOpen_;  // the file the next open takes without its dialog
+    bool autosaveFailureShown_ = false;
+    ColonyRecord colony_;
+    std::optional<QList<ColonySummary>> bestTen_;  // read when first needed
+    bool bestTenWritable_ = true;
+    BestTenWindow* bestWindow_ = nullptr;
+    Chronicle chronicle_;
+    YearReport lastYear_;
+    bool hasLastYear_ = false;
+    ChronicleWindow* chronicleWindow_ = nullptr;
     std::unique_ptr<Game> game_;
 };
 

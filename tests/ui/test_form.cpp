@@ -224,15 +224,17 @@ TEST_F(FormTest, HelpOpensFromTheMenuAndClosesWithItsButton) {
 
 TEST_F(FormTest, MenuHoldsTheGameCommandsAndHelp) {
     auto* bar = form->menuBar();
-    ASSERT_EQ(bar->actions().size(), 3);
+    ASSERT_EQ(bar->actions().size(), 4);
     EXPECT_EQ(bar->actions()[0]->objectName(), "N1");
     EXPECT_EQ(bar->actions()[0]->text(), "Игра");
     EXPECT_EQ(bar->actions()[1]->text(), "Вид");
-    EXPECT_EQ(bar->actions()[2], action("NHelp"));
+    EXPECT_EQ(bar->actions()[2]->text(), "Колония");
+    EXPECT_EQ(bar->actions()[3], action("NHelp"));
     EXPECT_EQ(action("NHelp")->text(), "Помощь");
     QStringList items;
     for (QAction* a : bar->actions()[0]->menu()->actions()) items << a->objectName() + ":" + a->text();
-    EXPECT_EQ(items, QStringList({"MNew:Новая", "MOpen:Открыть", "MSave:Сохранить", "N4:-", "MExit:Выход"}));
+    EXPECT_EQ(items, QStringList({"MContinue:Продолжить", "MNew:Новая", "MOpen:Открыть", "MSave:Сохранить",
+                                  "MRecent:Недавние игры", "N4:-", "MExit:Выход"}));
     EXPECT_TRUE(action("N4")->isSeparator());
 
     action("MExit")->trigger();

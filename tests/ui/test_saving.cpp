@@ -121,7 +121,8 @@ TEST_F(Saving, ARoundTripGivesTheSameTablesAndTheSameBytesAgain) {
     // Saving again, onto the first file, asks nothing and writes the same bytes.
     EXPECT_EQ(save(path("колония.zrv")), "Игра удачно сохранена! :)");
     EXPECT_EQ(bytesOf(path("колония.zrv")), saved);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"колония.zrv"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"колония.zrv", "колония.zrv.csv"}));  // the save and its chronicle, no leftovers
 }
 
 TEST_F(Saving, ASaveThatCannotBeWrittenSaysSoAndKeepsTheEarlierFile) {
