@@ -306,8 +306,12 @@ TEST(Outlook, CollapsesOverflowAndFamineComeAsForeseen) {
                           std::to_string(f.x + 1) + ":" + std::to_string(f.y + 1) + ")";
             EXPECT_EQ("Разрушится от старости: " + fallen + ".", k.line) << k.what;
         }
-        if (std::string_view(k.line).starts_with("Еды будет")) EXPECT_EQ(r.foodLost, 11400) << k.what;
-        if (std::string_view(k.line).starts_with("Еда кончится")) EXPECT_TRUE(r.famine) << k.what;
+        if (std::string_view(k.line).starts_with("Еды будет")) {
+            EXPECT_EQ(r.foodLost, 11400) << k.what;
+        }
+        if (std::string_view(k.line).starts_with("Еда кончится")) {
+            EXPECT_TRUE(r.famine) << k.what;
+        }
     }
 }
 
