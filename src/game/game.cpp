@@ -23,7 +23,7 @@ int32_t Game::Rnd(int32_t n) {
     return static_cast<int32_t>(session.rng.next() % static_cast<uint32_t>(n));
 }
 
-void Game::apply(Move move) {
+void Game::dispatch(Move move) {
     switch (move.act) {
         case Act::NewGame: newGame(); break;
         case Act::Open: open(); break;
@@ -47,6 +47,8 @@ void Game::apply(Move move) {
         case Act::Dismiss: dismiss(); break;
         case Act::ShowHelp: showHelp(); break;
         case Act::CloseHelp: closeHelp(); break;
+        case Act::Undo: undo(); break;
+        case Act::Redo: redo(); break;
     }
 }
 
@@ -70,6 +72,7 @@ void Game::start() {
     ResetGame();
     for (auto name : kPlayPanels) win_.setEnabled(name, false);
     win_.setEnabled("BHod", false);
+    showEditMenu();
 }
 
 namespace {
@@ -119,6 +122,7 @@ void Game::placeBuilding(const TBuilding& templ) {
 // ---- new game ----
 
 void Game::enablePlay() {
+    playing_ = true;
     for (auto name : kPlayPanels) win_.setEnabled(name, true);
     win_.setVisible("GB1", false);
     win_.setVisible("Panel7", false);
@@ -288,6 +292,10 @@ void Game::CountWorkforce() {
 
 void Game::ShowStatus() {
     ComputeIncome();
+    showCounters();
+}
+
+void Game::showCounters() {
     const Texts& t = texts();
     win_.setText("LGod", std::string(t.year) + num(colony.gs.year));
     static constexpr std::array<std::string_view, kResources> kStockLabels = {"LFood", "LDerevo", "LKamen",

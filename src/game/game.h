@@ -3,8 +3,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "history.h"
 #include "random.h"
 #include "state.h"
 #include "window.h"
@@ -84,6 +91,8 @@ enum class Act : uint8_t {
     Dismiss,           // the colonist in the census, from his work
     ShowHelp,
     CloseHelp,
+    Undo,  // the last move kept by the history, taken back
+    Redo,  // the move last taken back, done again
 };
 
 struct Move {
@@ -91,6 +100,13 @@ struct Move {
     int32_t arg = 0;
 
     bool operator==(const Move&) const = default;
+};
+
+// Something kept beside the colony that must go back with it (a chronicle of the years): what to keep in each
+// snapshot, and how to put it back when an undo or a redo restores that snapshot.
+struct Attachment {
+    std::function<std::vector<uint8_t>()> keep;
+    std::function<void(std::span<const uint8_t>)> restore;
 };
 
 class Game {
@@ -105,6 +121,16 @@ public:
     // ---- what a player does ----
     void start();  // the window has just opened: the title, the grid, no game yet
     void apply(Move move);
+
+    // ---- taking moves back ----
+    History history;
+    // Several moves as one step of the history, labelled by `label`; groups nest, the outermost one counts.
+    void beginGroup(std::string label);
+    void endGroup();
+    void attach(Attachment attachment) { attachments_.push_back(std::move(attachment)); }
+    bool canUndo() const;  // something to take back, and nothing started or open
+    bool canRedo() const;
+    Snapshot snapshot() const;
 
     // ---- what the pointer shows under the map, changing nothing but the cell pointed at ----
     void pointAtMap(int x, int y);  // a pixel of the map
@@ -166,7 +192,15 @@ private:
     void dismiss();
     void showHelp();
     void closeHelp();
+    void undo();
+    void redo();
 
+    void dispatch(Move move);
+    std::string moveLabel(Move move) const;
+    bool tookEffect(const Snapshot& before, const Snapshot& after) const;
+    void restore(const Snapshot& s);
+    void showEditMenu();
+    void showCounters();
     bool takeDown();  // removeCurrentBuilding without its recounts and refresh; true when workers were released
     void SayNoResources();
     void enablePlay();
@@ -191,6 +225,16 @@ private:
     void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 
     Window& win_;
+    bool playing_ = false;     // a colony has been founded or opened
+    bool retraining_ = false;  // the retraining's group waits for the trade
+    struct Group {
+        int depth = 0;
+        std::string label;
+        Snapshot before;
+    } group_;
+    std::vector<Attachment> attachments_;
+    std::array<std::pair<std::string, bool>, 2> editMenuShown_;  // what the two items last showed, written on change
+    bool editMenuWritten_ = false;
 };
 
 }  // namespace zarvel

@@ -5,6 +5,7 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace zarvel {
 
@@ -35,18 +36,25 @@ void forEachColonistField(C& c, F&& f) {
     f(c.working);
 }
 
+// Writes into a buffer sized once: the undo history encodes a colony at every move.
 class Writer {
 public:
-    explicit Writer(size_t size) { bytes_.reserve(size); }
+    explicit Writer(size_t size) : bytes_(size) {}
     void operator()(int32_t v) {
         const auto u = static_cast<uint32_t>(v);
-        for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<uint8_t>(u >> shift));
+        uint8_t* p = bytes_.data() + pos_;
+        p[0] = static_cast<uint8_t>(u);
+        p[1] = static_cast<uint8_t>(u >> 8);
+        p[2] = static_cast<uint8_t>(u >> 16);
+        p[3] = static_cast<uint8_t>(u >> 24);
+        pos_ += 4;
     }
-    void operator()(uint8_t v) { bytes_.push_back(v); }
+    void operator()(uint8_t v) { bytes_[pos_++] = v; }
     std::vector<uint8_t> take() { return std::move(bytes_); }
 
 private:
     std::vector<uint8_t> bytes_;
+    size_t pos_ = 0;
 };
 
 int32_t int32At(std::span<const uint8_t> bytes, size_t offset) {
@@ -151,6 +159,22 @@ bool readColony(std::span<const uint8_t> bytes, Colony& s) {
 }
 
 }  // namespace
+
+void readBackColony(std::span<const uint8_t> bytes, Colony& colony) {
+    std::construct_at(&colony);
+    Reader r(bytes);
+    forEachField(colony.gs, r);
+    for (auto& column : colony.map)
+        for (TCell& cell : column) {
+            r(cell.kind);
+            r(cell.building);
+        }
+    r(colony.buildingCount);
+    for (TBuilding& b : std::span(colony.buildings).first(static_cast<size_t>(colony.buildingCount)))
+        forEachBuildingField(b, r);
+    for (TColonist& c : std::span(colony.colonists).first(static_cast<size_t>(colony.gs.population)))
+        forEachColonistField(c, r);
+}
 
 // Built in place: the colony is too large to be copied between frames of the stack.
 std::optional<Colony> decodeColony(std::span<const uint8_t> bytes) {

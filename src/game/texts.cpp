@@ -398,6 +398,23 @@ constexpr Texts kRussian = {
   еды.
 
 Удачи!)",
+    .editMenu = "Правка",
+    .undoItem = "Отменить",
+    .redoItem = "Повторить",
+    .itemLabel = ": ",
+    .undone = "Отменено: ",
+    .redone = "Повторено: ",
+    .movedBuild = "постройка ",
+    .movedDemolish = "снос ",
+    .movedFortify = "укрепление ",
+    .movedYear = "ход (год ",
+    .movedYearEnd = ")",
+    .movedHire = "найм",
+    .movedFire = "увольнение",
+    .movedDismiss = "увольнение колониста",
+    .movedRetrain = "переобучение",
+    .movedNewGame = "новая игра",
+    .movedOpen = "открытие игры",
 };
 }  // namespace
 

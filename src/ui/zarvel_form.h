@@ -18,6 +18,7 @@
 
 class QFrame;
 class QLabel;
+class QMenuBar;
 class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
@@ -79,6 +80,7 @@ private:
     void buildPictureStore(QWidget* parent);
     void buildHelp(QWidget* parent);
     void buildMenu();
+    void buildEditMenu(QMenuBar* bar);
     void bindEvents();
     void bindHovers();
     void startTimers();
