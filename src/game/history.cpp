@@ -26,6 +26,7 @@ History::Step History::pop(std::deque<Step>& from) {
 void History::record(std::string label, Snapshot before) {
     while (!redo_.empty()) pop(redo_);
     push(undo_, {std::move(label), std::move(before)});
+    ++recorded_;
     keepWithinBudget();
 }
 

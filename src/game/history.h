@@ -44,6 +44,7 @@ public:
     size_t undoDepth() const { return undo_.size(); }
     size_t redoDepth() const { return redo_.size(); }
     size_t bytes() const { return bytes_; }
+    size_t recorded() const { return recorded_; }  // moves kept since the start, the dropped ones too
 
 private:
     struct Step {
@@ -57,6 +58,7 @@ private:
 
     std::deque<Step> undo_, redo_;
     size_t bytes_ = 0;
+    size_t recorded_ = 0;
     size_t budget_;
 };
 
