@@ -231,6 +231,7 @@ private:
         int depth = 0;
         std::string label;
         Snapshot before;
+        bool surelyChanged = false;  // a year or a new colony: no need to compare
     } group_;
     std::vector<Attachment> attachments_;
     std::array<std::pair<std::string, bool>, 2> editMenuShown_;  // what the two items last showed, written on change

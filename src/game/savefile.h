@@ -30,8 +30,8 @@ std::vector<uint8_t> encodeColony(const Colony& colony);
 // tables, or cells and buildings that do not point at each other.
 std::optional<Colony> decodeColony(std::span<const uint8_t> bytes);
 
-// Reads back what encodeColony wrote from a colony of this sitting, without the checks a file must pass; the
-// colony left out of the file's bytes (cemeteryBuilt) is cleared.
+// Reads back over a colony of this sitting what encodeColony wrote from another, without the checks a file must
+// pass; what the file's bytes leave out (cemeteryBuilt) is cleared.
 void readBackColony(std::span<const uint8_t> bytes, Colony& colony);
 
 // The bytes of the pointer's and the current cell (hoverX, hoverY, curX, curY), which a mere click changes.

@@ -14,6 +14,7 @@ void Game::apply(Move move) {
     const bool choosing = session.choosingTrade;
     if (!label.empty()) beginGroup(label);
     dispatch(move);
+    if (move.act == Act::EndYear || move.act == Act::NewGame) group_.surelyChanged = true;
     if (!label.empty()) {
         // The price is paid now and the trade comes later: one move, whatever happens in between.
         if (move.act == Act::Retrain && !choosing && session.choosingTrade && !retraining_)
@@ -66,12 +67,12 @@ void Game::beginGroup(std::string label) {
     if (group_.depth++ > 0) return;
     group_.label = std::move(label);
     group_.before = snapshot();
+    group_.surelyChanged = false;
 }
 
 void Game::endGroup() {
     if (group_.depth == 0 || --group_.depth > 0) return;
-    const Snapshot after = snapshot();
-    if (tookEffect(group_.before, after)) history.record(std::move(group_.label), std::move(group_.before));
+    if (group_.surelyChanged || tookEffect(group_.before, snapshot())) history.record(std::move(group_.label), std::move(group_.before));
     group_.before = Snapshot();
 }
 
