@@ -37,7 +37,8 @@ struct Colony7 {
 };
 
 // What the status panels and the map show must be the colony's own after a restore.
-void expectWindowShows(const Game& g, const FakeWindow& w, const std::map<std::string, std::string, std::less<>>& labels) {
+void expectWindowShows(const Game& g, const FakeWindow& w,
+                       const std::map<std::string, std::string, std::less<>>& labels) {
     for (const auto& [name, text] : labels) EXPECT_EQ(w[name], text) << name;
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) ASSERT_EQ(w.kindDrawnAt(x, y), g.colony.map[x][y].kind) << x << ":" << y;
@@ -64,20 +65,28 @@ TEST(Undo, EveryKindOfMoveGoesBackAndComesAgainByteForByte) {
         c.play({{Act::ChooseCell}});
     };
     const MoveCase cases[] = {
-        {"постройка Поле", [](Colony7& c) { c.pointAt(kGround), c.play({{Act::SelectKind, ckPol}}); },
+        {"постройка Поле",
+         [](Colony7& c) {
+             c.pointAt(kGround), c.play({{Act::SelectKind, ckPol}});
+         },
          [](Colony7& c) { c.play({{Act::ChooseCell}}); }, none},
         {"снос Поле", [](Colony7& c) { c.play({{Act::ArmDemolish}}), c.pointAt(kField); },
          [](Colony7& c) { c.play({{Act::ChooseCell}}); }, none},
         {"укрепление Поле", [](Colony7& c) { c.play({{Act::ArmFortify}}), c.pointAt(kField); },
          [](Colony7& c) { c.play({{Act::ChooseCell}}); }, none},
-        {"найм", openDialog, [](Colony7& c) { c.play({{Act::Hire}}); }, [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
-        {"увольнение", [&](Colony7& c) { openDialog(c), c.play({{Act::Hire}}); }, [](Colony7& c) { c.play({{Act::Fire}}); },
+        {"найм", openDialog, [](Colony7& c) { c.play({{Act::Hire}}); },
          [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
+        {"увольнение", [&](Colony7& c) { openDialog(c), c.play({{Act::Hire}}); },
+         [](Colony7& c) { c.play({{Act::Fire}}); }, [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
         {"переобучение", [](Colony7& c) { c.play({{Act::OpenCensus}}); },
-         [](Colony7& c) { c.play({{Act::Retrain}, {Act::ChooseTrade, 6}}); },
+         [](Colony7& c) {
+             c.play({{Act::Retrain}, {Act::ChooseTrade, 6}});
+         },
          [](Colony7& c) { c.play({{Act::CloseCensus}}); }},
         {"увольнение колониста",
-         [&](Colony7& c) { openDialog(c), c.play({{Act::Hire}, {Act::CloseDialog}, {Act::OpenCensus}}); },
+         [&](Colony7& c) {
+             openDialog(c), c.play({{Act::Hire}, {Act::CloseDialog}, {Act::OpenCensus}});
+         },
          [](Colony7& c) { c.play({{Act::Dismiss}}); }, [](Colony7& c) { c.play({{Act::CloseCensus}}); }},
         {"ход (год 1)", none, [](Colony7& c) { c.play({{Act::EndYear}}); }, none},
         {"новая игра", none, [](Colony7& c) { c.play({{Act::NewGame}}); }, none},
@@ -155,12 +164,18 @@ TEST(Undo, ANewMoveDropsWhatCouldBeRedone) {
 
 TEST(Undo, BothItemsWaitForWhatIsStartedOrOpen) {
     const std::pair<const char*, std::function<void(Colony7&)>> busy[] = {
-        {"a kind selected", [](Colony7& c) { c.play({{Act::SelectKind, ckPol}}); }},
+        {"a kind selected",
+         [](Colony7& c) {
+             c.play({{Act::SelectKind, ckPol}});
+         }},
         {"demolition armed", [](Colony7& c) { c.play({{Act::ArmDemolish}}); }},
         {"fortification armed", [](Colony7& c) { c.play({{Act::ArmFortify}}); }},
         {"the building dialog", [](Colony7& c) { c.pointAt(kField), c.play({{Act::ChooseCell}}); }},
         {"the census", [](Colony7& c) { c.play({{Act::OpenCensus}}); }},
-        {"the trade choice", [](Colony7& c) { c.play({{Act::OpenCensus}, {Act::Retrain}, {Act::CloseCensus}}); }},
+        {"the trade choice",
+         [](Colony7& c) {
+             c.play({{Act::OpenCensus}, {Act::Retrain}, {Act::CloseCensus}});
+         }},
     };
     for (const auto& [what, start] : busy) {
         SCOPED_TRACE(what);
@@ -180,14 +195,27 @@ TEST(Undo, BothItemsWaitForWhatIsStartedOrOpen) {
 TEST(Undo, WhatChangesNoColonyIsNoMove) {
     const std::pair<const char*, std::function<void(Colony7&)>> idle[] = {
         {"a field on the school",
-         [](Colony7& c) { c.play({{Act::SelectKind, ckPol}}), c.g.pointAtMap(cellPixel(4), cellPixel(4)), c.play({{Act::ChooseCell}}); }},
-        {"demolishing empty ground", [](Colony7& c) { c.play({{Act::ArmDemolish}}), c.pointAt(kGround), c.play({{Act::ChooseCell}}); }},
-        {"firing nobody", [](Colony7& c) { c.pointAt(kField), c.play({{Act::ChooseCell}, {Act::Fire}, {Act::CloseDialog}}); }},
-        {"the census browsed", [](Colony7& c) { c.play({{Act::OpenCensus}, {Act::NextColonist}, {Act::CloseCensus}}); }},
+         [](Colony7& c) {
+             c.play({{Act::SelectKind, ckPol}}), c.g.pointAtMap(cellPixel(4), cellPixel(4)),
+                 c.play({{Act::ChooseCell}});
+         }},
+        {"demolishing empty ground",
+         [](Colony7& c) { c.play({{Act::ArmDemolish}}), c.pointAt(kGround), c.play({{Act::ChooseCell}}); }},
+        {"firing nobody",
+         [](Colony7& c) {
+             c.pointAt(kField), c.play({{Act::ChooseCell}, {Act::Fire}, {Act::CloseDialog}});
+         }},
+        {"the census browsed",
+         [](Colony7& c) {
+             c.play({{Act::OpenCensus}, {Act::NextColonist}, {Act::CloseCensus}});
+         }},
         {"a cell report", [](Colony7& c) { c.pointAt(kGround), c.play({{Act::ChooseCell}}); }},
         {"saving", [](Colony7& c) { c.w.dialogAnswers = {std::string("s.zrv")}, c.play({{Act::Save}}); }},
         {"an open cancelled", [](Colony7& c) { c.play({{Act::Open}}); }},
-        {"help", [](Colony7& c) { c.play({{Act::ShowHelp}, {Act::CloseHelp}}); }},
+        {"help",
+         [](Colony7& c) {
+             c.play({{Act::ShowHelp}, {Act::CloseHelp}});
+         }},
     };
     for (const auto& [what, act] : idle) {
         SCOPED_TRACE(what);
@@ -235,7 +263,8 @@ TEST(Undo, AGroupOfMovesIsOneStep) {
 TEST(Undo, AnAttachmentGoesBackWithItsYear) {
     Colony7 c;
     std::vector<uint8_t> chronicle;  // one byte a year
-    c.g.attach({[&] { return chronicle; }, [&](std::span<const uint8_t> kept) { chronicle.assign(kept.begin(), kept.end()); }});
+    c.g.attach({[&] { return chronicle; },
+                [&](std::span<const uint8_t> kept) { chronicle.assign(kept.begin(), kept.end()); }});
     for (uint8_t year = 1; year <= 3; ++year) {
         c.play({{Act::EndYear}});
         chronicle.push_back(year);

@@ -39,27 +39,38 @@ std::string Game::moveLabel(Move move) const {
         return kind >= 0 && kind < kCellKinds ? std::string(t.cellKindNames[static_cast<size_t>(kind)]) : std::string();
     };
     switch (move.act) {
-        case Act::NewGame: return std::string(t.movedNewGame);
-        case Act::Open: return std::string(t.movedOpen);
+        case Act::NewGame:
+            return std::string(t.movedNewGame);
+        case Act::Open:
+            return std::string(t.movedOpen);
         case Act::ChooseCell:
             if (session.panel != Panel::None) return {};
             switch (session.armed) {
                 case Armed::Build:
                     if (session.pendingKind < 0 || session.pendingKind >= kCellKinds) return {};
-                    return std::string(t.movedBuild) + std::string(t.cellKindNames[static_cast<size_t>(session.pendingKind)]);
-                case Armed::Demolish: return std::string(t.movedDemolish) + kindAtPointer();
-                case Armed::Fortify: return std::string(t.movedFortify) + kindAtPointer();
-                case Armed::None: return {};
+                    return std::string(t.movedBuild) +
+                           std::string(t.cellKindNames[static_cast<size_t>(session.pendingKind)]);
+                case Armed::Demolish:
+                    return std::string(t.movedDemolish) + kindAtPointer();
+                case Armed::Fortify:
+                    return std::string(t.movedFortify) + kindAtPointer();
+                case Armed::None:
+                    return {};
             }
             return {};
         case Act::EndYear:
             return std::string(t.movedYear) + std::to_string(static_cast<int64_t>(colony.gs.year) + 1) +
                    std::string(t.movedYearEnd);
-        case Act::Hire: return std::string(t.movedHire);
-        case Act::Fire: return std::string(t.movedFire);
-        case Act::Dismiss: return std::string(t.movedDismiss);
-        case Act::Retrain: return std::string(t.movedRetrain);
-        default: return {};
+        case Act::Hire:
+            return std::string(t.movedHire);
+        case Act::Fire:
+            return std::string(t.movedFire);
+        case Act::Dismiss:
+            return std::string(t.movedDismiss);
+        case Act::Retrain:
+            return std::string(t.movedRetrain);
+        default:
+            return {};
     }
 }
 
@@ -72,7 +83,8 @@ void Game::beginGroup(std::string label) {
 
 void Game::endGroup() {
     if (group_.depth == 0 || --group_.depth > 0) return;
-    if (group_.surelyChanged || tookEffect(group_.before, snapshot())) history.record(std::move(group_.label), std::move(group_.before));
+    if (group_.surelyChanged || tookEffect(group_.before, snapshot()))
+        history.record(std::move(group_.label), std::move(group_.before));
     group_.before = Snapshot();
 }
 
@@ -95,8 +107,12 @@ bool Game::tookEffect(const Snapshot& before, const Snapshot& after) const {
            !std::equal(a.begin() + pointerEnd, a.end(), b.begin() + pointerEnd);
 }
 
-bool Game::canUndo() const { return history.canUndo() && !session.busy() && !session.choosingTrade && group_.depth == 0; }
-bool Game::canRedo() const { return history.canRedo() && !session.busy() && !session.choosingTrade && group_.depth == 0; }
+bool Game::canUndo() const {
+    return history.canUndo() && !session.busy() && !session.choosingTrade && group_.depth == 0;
+}
+bool Game::canRedo() const {
+    return history.canRedo() && !session.busy() && !session.choosingTrade && group_.depth == 0;
+}
 
 void Game::undo() {
     if (!canUndo()) return;

@@ -31,9 +31,14 @@ struct UndoInWindow : FormTest {
         QTest::keyClick(form.get(), combination.key(), combination.keyboardModifiers());
     }
     QImage cellOnMap(int x, int y) {
-        return w<MapView>("imPole")->image().copy(cellPixel(x), cellPixel(y), 30, 30).convertToFormat(QImage::Format_RGB32);
+        return w<MapView>("imPole")
+            ->image()
+            .copy(cellPixel(x), cellPixel(y), 30, 30)
+            .convertToFormat(QImage::Format_RGB32);
     }
-    QImage picture(const char* name) { return w<PictureBox>(name)->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage picture(const char* name) {
+        return w<PictureBox>(name)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     QStringList status() { return {text("LPole"), text("LFood"), text("LDerevo"), text("LSchet")}; }
 };
 
