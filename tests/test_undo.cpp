@@ -252,10 +252,10 @@ TEST(Undo, AGroupOfMovesIsOneStep) {
     c.g.beginGroup("найм 3");
     c.play({{Act::Hire}, {Act::Hire}, {Act::Hire}});
     c.g.endGroup();
-    c.play({{Act::CloseDialog}});
     EXPECT_EQ(c.g.colony.buildings[0].workers, 3);
     EXPECT_EQ(c.g.history.undoDepth(), 1u);
     EXPECT_EQ(c.w["MUndo"], "Отменить: найм 3");
+    c.play({{Act::CloseDialog}});
     c.play({{Act::Undo}});
     EXPECT_TRUE(c.g.snapshot() == before);
 }

@@ -86,6 +86,7 @@ void Game::endGroup() {
     if (group_.surelyChanged || tookEffect(group_.before, snapshot()))
         history.record(std::move(group_.label), std::move(group_.before));
     group_.before = Snapshot();
+    showEditMenu();  // a group the form closes itself, after its last move
 }
 
 Snapshot Game::snapshot() const {
