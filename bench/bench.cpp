@@ -1,4 +1,5 @@
-// Speed at the largest colony: a turn through the fake and the real window, a mass death, the largest open.
+// Speed at the largest colony: a turn through the fake and the real window, a mass death, the largest open, and
+// what taking moves back costs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -37,6 +38,7 @@ void yearTurn(benchmark::State& state, Game& g, const Game& start, Setup&& setup
     for (auto _ : state) {
         state.PauseTiming();
         g.colony = start.colony;
+        g.history.clear();  // the same colony every time, and the history's memory measured on its own
         setup(g);
         state.ResumeTiming();
         g.apply({Act::EndYear});
@@ -107,6 +109,7 @@ void BM_YearTurnWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         g.colony = start.g().colony;
+        g.history.clear();
         state.ResumeTiming();
         form.play({Act::EndYear});
     }
@@ -134,6 +137,111 @@ void BM_OpenLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargest);
 
+// ---- taking moves back ----
+
+long gPeakBeforeHistory = 0;  // kB: the form's peak, before the history's own benchmark fills its budget
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// What the history keeps of the game at each move: the encoded colony and the generator.
+void BM_Snapshot(benchmark::State& state) {
+    Fixture f;
+    buildLargestColony(f.g());
+    for (auto _ : state) benchmark::DoNotOptimize(f.g().snapshot());
+    state.counters["bytes"] = static_cast<double>(f.g().snapshot().bytes());
+}
+BENCHMARK(BM_Snapshot);
+
+// A whole move that the history keeps, its two snapshots and their comparison included: a fortification.
+void fortifyOnce(benchmark::State& state, Game& g) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.colony.gs.stock = {9000000, 90000, 90000, 90000, 90000};
+        g.history.clear();
+        g.apply({Act::ArmFortify});
+        g.pointAtMap(cellPixel(7), cellPixel(7));
+        state.ResumeTiming();
+        g.apply({Act::ChooseCell});
+    }
+    if (g.history.recorded() != state.iterations()) state.SkipWithError("a fortification was not kept");
+}
+
+void BM_MoveLargest(benchmark::State& state) {
+    Fixture f;
+    buildLargestColony(f.g());
+    fortifyOnce(state, f.g());
+}
+BENCHMARK(BM_MoveLargest);
+
+// A colony of a few years: the new game's 25 colonists and a field in the middle of the map.
+void BM_MoveTypical(benchmark::State& state) {
+    Fixture f;
+    Game& g = f.g();
+    g.apply({Act::NewGame});
+    g.colony.map[7][7] = TCell{};
+    place(g, 7, 7, startingBuilding(ckPol));
+    g.CountBuildings();
+    fortifyOnce(state, g);
+    state.counters["bytes"] = static_cast<double>(g.snapshot().bytes());
+}
+BENCHMARK(BM_MoveTypical);
+
+// Undo and redo in turn, each timed, through the window that opening is measured with.
+void BM_UndoLargest(benchmark::State& state) {
+    Fixture f;
+    Game& g = f.g();
+    buildLargestColony(g);
+    g.apply({Act::ArmFortify});
+    g.pointAtMap(cellPixel(7), cellPixel(7));
+    g.apply({Act::ChooseCell});
+    if (!g.canUndo()) state.SkipWithError("nothing to undo");
+    for (auto _ : state) g.apply({g.canUndo() ? Act::Undo : Act::Redo});
+}
+BENCHMARK(BM_UndoLargest);
+
+// An undo through the real window, the redraw of the map and every counter included; the redo between is not timed.
+void BM_UndoWindow(benchmark::State& state) {
+    Fixture start;
+    buildLargestColony(start.g());
+    ui::TFZarvel form;
+    form.show();
+    Game& g = form.game();
+    g.apply({Act::NewGame});
+    g.colony = start.g().colony;
+    g.apply({Act::ArmFortify});
+    g.pointAtMap(cellPixel(7), cellPixel(7));
+    form.play({Act::ChooseCell});
+    if (!g.canUndo()) state.SkipWithError("nothing to undo");
+    for (auto _ : state) {
+        form.play({Act::Undo});
+        state.PauseTiming();
+        form.play({Act::Redo});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoWindow);
+
+// The history after 1000 years of the largest colony, each year from the largest again.
+void BM_HistoryAfterYears(benchmark::State& state) {
+    gPeakBeforeHistory = peakKilobytes();
+    Fixture start, f;
+    buildLargestColony(start.g());
+    buildLargestColony(f.g());
+    for (auto _ : state) {
+        for (int year = 0; year < 1000; ++year) {
+            f.g().colony = start.g().colony;
+            f.g().apply({Act::EndYear});
+        }
+    }
+    state.counters["MB"] = static_cast<double>(f.g().history.bytes()) / (1 << 20);
+    state.counters["moves"] = static_cast<double>(f.g().history.undoDepth());
+}
+BENCHMARK(BM_HistoryAfterYears)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Prints each benchmark as usual and keeps its time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -155,8 +263,11 @@ int main(int argc, char** argv) {
     zarvel::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double floor = reporter.seconds["BM_OnePass"];
+    const double open = reporter.seconds["BM_OpenLargest"];
     const std::pair<const char*, double> targets[] = {
-        {"BM_YearTurn", 10}, {"BM_YearTurnWindow", 40}, {"BM_MassDeath", 100}, {"BM_OpenLargest", 0}};
+        {"BM_YearTurn", 10},    {"BM_YearTurnWindow", 40}, {"BM_MassDeath", 100},
+        {"BM_OpenLargest", 0},  {"BM_Snapshot", 5},        {"BM_MoveLargest", 0},
+        {"BM_MoveTypical", 0},  {"BM_UndoLargest", floor > 0 ? open / floor : 0}, {"BM_UndoWindow", 0}};
     std::printf("\nRatios to BM_OnePass:\n");
     for (const auto& [name, target] : targets) {
         if (!reporter.seconds.count(name) || floor <= 0) continue;
@@ -178,9 +289,10 @@ int main(int argc, char** argv) {
         std::printf("Chronicle window, 10000 years to 100: %.2f  (target at most 2: %s)\n", ratio,
                     ratio <= 2 ? "met" : "MISSED");
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    const long peak = zarvel::gPeakBeforeHistory > 0 ? zarvel::gPeakBeforeHistory : zarvel::peakKilobytes();
     std::printf("Peak resident memory: %.1f MB (the form with the largest colony; target at most 60 MB)\n",
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+                static_cast<double>(peak) / 1024.0);
+    std::printf("Peak with the history after 1000 years of the largest colony: %.1f MB (its budget 64 MB)\n",
+                static_cast<double>(zarvel::peakKilobytes()) / 1024.0);
     return 0;
 }

@@ -58,11 +58,18 @@ void randomColony(Game& g, std::mt19937& rnd) {
                 if (cell.kind == ckPusto) cell.kind = ckLes;
 }
 
+// The reference year does not pass the game's door, so it keeps no year to take back.
+auto withoutEditMenu(auto text) {
+    text.erase("MUndo");
+    text.erase("MRedo");
+    return text;
+}
+
 void expectSame(const Game& a, const FakeWindow& wa, const Game& b, const FakeWindow& wb) {
     ASSERT_EQ(a.colony.gs, b.colony.gs);  // the counters first: their difference is the clearest
     ASSERT_TRUE(a.colony == b.colony);
     ASSERT_EQ(wa.memo, wb.memo);
-    ASSERT_EQ(wa.text, wb.text);
+    ASSERT_EQ(withoutEditMenu(wa.text), withoutEditMenu(wb.text));
     ASSERT_EQ(wa.cells, wb.cells);
     ASSERT_EQ(wa.messages, wb.messages);
 }

@@ -23,8 +23,7 @@ int32_t Game::Rnd(int32_t n) {
     return static_cast<int32_t>(session.rng.next() % static_cast<uint32_t>(n));
 }
 
-Outcome Game::apply(Move move) {
-    outcome_ = {};
+void Game::dispatch(Move move) {
     switch (move.act) {
         case Act::NewGame:
             outcome_.ended = EndedColony{Ending::NewGame, colony.gs.year, colony.gs.score, colony.gs.population};
@@ -53,8 +52,9 @@ Outcome Game::apply(Move move) {
         case Act::Dismiss: dismiss(); break;
         case Act::ShowHelp: showHelp(); break;
         case Act::CloseHelp: closeHelp(); break;
+        case Act::Undo: undo(); break;
+        case Act::Redo: redo(); break;
     }
-    return std::move(outcome_);
 }
 
 // A new colony with the pointer's cell kept, and nothing armed or open but the retraining choice and the help.
@@ -77,6 +77,7 @@ void Game::start() {
     ResetGame();
     for (auto name : kPlayPanels) win_.setEnabled(name, false);
     win_.setEnabled("BHod", false);
+    showEditMenu();
 }
 
 namespace {
@@ -126,6 +127,7 @@ void Game::placeBuilding(const TBuilding& templ) {
 // ---- new game ----
 
 void Game::enablePlay() {
+    playing_ = true;
     for (auto name : kPlayPanels) win_.setEnabled(name, true);
     win_.setVisible("GB1", false);
     win_.setVisible("Panel7", false);
@@ -296,6 +298,10 @@ void Game::CountWorkforce() {
 
 void Game::ShowStatus() {
     ComputeIncome();
+    showCounters();
+}
+
+void Game::showCounters() {
     const Texts& t = texts();
     win_.setText("LGod", std::string(t.year) + num(colony.gs.year));
     static constexpr std::array<std::string_view, kResources> kStockLabels = {"LFood", "LDerevo", "LKamen",

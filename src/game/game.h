@@ -3,10 +3,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "history.h"
 #include "random.h"
 #include "state.h"
 #include "window.h"
@@ -91,6 +97,8 @@ enum class Act : uint8_t {
     Dismiss,           // the colonist in the census, from his work
     ShowHelp,
     CloseHelp,
+    Undo,  // the last move kept by the history, taken back
+    Redo,  // the move last taken back, done again
 };
 
 // Whether a building kind may stand on a cell now, and if not, the line the rules give for it.
@@ -126,6 +134,12 @@ struct Outcome {
     std::optional<EndedColony> ended;   // the colony the new one replaced
     std::string opened;                 // the file a whole colony was opened from
     std::string saved;                  // the file a save wrote
+
+// Something kept beside the colony that must go back with it (a chronicle of the years): what to keep in each
+// snapshot, and how to put it back when an undo or a redo restores that snapshot.
+struct Attachment {
+    std::function<std::vector<uint8_t>()> keep;
+    std::function<void(std::span<const uint8_t>)> restore;
 };
 
 class Game {
@@ -140,6 +154,16 @@ public:
     // ---- what a player does ----
     void start();  // the window has just opened: the title, the grid, no game yet
     Outcome apply(Move move);
+
+    // ---- taking moves back ----
+    History history;
+    // Several moves as one step of the history, labelled by `label`; groups nest, the outermost one counts.
+    void beginGroup(std::string label);
+    void endGroup();
+    void attach(Attachment attachment) { attachments_.push_back(std::move(attachment)); }
+    bool canUndo() const;  // something to take back, and nothing started or open
+    bool canRedo() const;
+    Snapshot snapshot() const;
 
     // ---- what the pointer shows under the map, changing nothing but the cell pointed at ----
     void pointAtMap(int x, int y);  // a pixel of the map
@@ -210,7 +234,15 @@ private:
     void dismiss();
     void showHelp();
     void closeHelp();
+    void undo();
+    void redo();
 
+    void dispatch(Move move);
+    std::string moveLabel(Move move) const;
+    bool tookEffect(const Snapshot& before, const Snapshot& after) const;
+    void restore(const Snapshot& s);
+    void showEditMenu();
+    void showCounters();
     bool takeDown();  // removeCurrentBuilding without its recounts and refresh; true when workers were released
     void SayNoResources();
     void enablePlay();
@@ -238,6 +270,17 @@ private:
 
     Window& win_;
     Outcome outcome_;  // of the move being applied
+    bool playing_ = false;     // a colony has been founded or opened
+    bool retraining_ = false;  // the retraining's group waits for the trade
+    struct Group {
+        int depth = 0;
+        std::string label;
+        Snapshot before;
+        bool surelyChanged = false;  // a year or a new colony: no need to compare
+    } group_;
+    std::vector<Attachment> attachments_;
+    std::array<std::pair<std::string, bool>, 2> editMenuShown_;  // what the two items last showed, written on change
+    bool editMenuWritten_ = false;
 };
 
 }  // namespace zarvel

@@ -30,4 +30,12 @@ std::vector<uint8_t> encodeColony(const Colony& colony);
 // their tables, or cells and buildings that do not point at each other. Bytes after the last colonist are ignored.
 std::unique_ptr<Colony> decodeColony(std::span<const uint8_t> bytes);
 
+// Reads back over a colony of this sitting what encodeColony wrote from another, without the checks a file must
+// pass; what the file's bytes leave out (cemeteryBuilt) is cleared.
+void readBackColony(std::span<const uint8_t> bytes, Colony& colony);
+
+// The bytes of the pointer's and the current cell (hoverX, hoverY, curX, curY), which a mere click changes.
+constexpr size_t kPointerOffset = 48;
+constexpr size_t kPointerBytes = 16;
+
 }  // namespace zarvel

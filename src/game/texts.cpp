@@ -508,6 +508,24 @@ constexpr Texts kRussian = {
             .pngFailed = "График не удалось записать в файл.",
             .besideSaveFailed = "Летопись колонии не удалось записать в файл %1. Игра сохранена без неё.",
         },
+
+    .editMenu = "Правка",
+    .undoItem = "Отменить",
+    .redoItem = "Повторить",
+    .itemLabel = ": ",
+    .undone = "Отменено: ",
+    .redone = "Повторено: ",
+    .movedBuild = "постройка ",
+    .movedDemolish = "снос ",
+    .movedFortify = "укрепление ",
+    .movedYear = "ход (год ",
+    .movedYearEnd = ")",
+    .movedHire = "найм",
+    .movedFire = "увольнение",
+    .movedDismiss = "увольнение колониста",
+    .movedRetrain = "переобучение",
+    .movedNewGame = "новая игра",
+    .movedOpen = "открытие игры",
 };
 
 }  // namespace

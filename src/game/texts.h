@@ -151,6 +151,13 @@ struct Texts {
     std::string_view commandLineHelp, commandLineError, unknownOption, oneFileOnly;  // %1 the reason, the option
 
     ChronicleTexts chronicle;
+
+    // ---- taking moves back ----
+    std::string_view editMenu, undoItem, redoItem, itemLabel;  // the menu; itemLabel between an item and its move
+    std::string_view undone, redone;                           // the memo, before the move's name
+    std::string_view movedBuild, movedDemolish, movedFortify;  // before the building's kind
+    std::string_view movedYear, movedYearEnd;                  // around the year the turn brings
+    std::string_view movedHire, movedFire, movedDismiss, movedRetrain, movedNewGame, movedOpen;
 };
 
 // The texts of the language the game speaks.

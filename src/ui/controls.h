@@ -92,6 +92,8 @@ inline constexpr std::array kControls = {
     detail::move("MNew", Act::NewGame),
     detail::move("MOpen", Act::Open),
     detail::move("MSave", Act::Save),
+    detail::move("MUndo", Act::Undo),
+    detail::move("MRedo", Act::Redo),
     Control{"MExit", std::nullopt, Pointing::Hint, Command::Exit},
     detail::move("NHelp", Act::ShowHelp),
     Control{"MChronicle", std::nullopt, Pointing::Hint, Command::ShowChronicle},

@@ -415,12 +415,24 @@ void TFZarvel::buildMenu() {
     recentMenu_ = menu(game->addMenu(qstr(texts().recentGames)), "MRecent");
     add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
     add(game->addAction(qstr(texts().exit)), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    buildEditMenu(bar);
 
     QMenu* colony = menu(bar->addMenu(qstr(texts().colonyMenu)), "MColony");
     add(colony->addAction(qstr(texts().chronicle.menuItem)), controlFor(Command::ShowChronicle))
         ->setShortcut(QKeySequence(Qt::Key_F2));
     add(colony->addAction(qstr(texts().bestColonies)), controlFor(Command::ShowBestTen));
     add(bar->addAction(qstr(texts().helpMenu)), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+// "Правка": taking moves back and doing them again; the rules name and enable the two items after every move.
+void TFZarvel::buildEditMenu(QMenuBar* bar) {
+    QMenu* edit = add(bar->addMenu(qstr(texts().editMenu)), "NEdit");
+    controls_.insert(QStringLiteral("NEdit"), edit->menuAction());
+    edit->menuAction()->setObjectName(QStringLiteral("NEdit"));
+    edit->setFont(uiFont(12));
+    add(edit->addAction(qstr(texts().undoItem)), controlFor(Act::Undo))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    add(edit->addAction(qstr(texts().redoItem)), controlFor(Act::Redo))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 }
 
 // A control the table names but the form lacks is a misspelling: the window refuses to start.

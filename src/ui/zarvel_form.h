@@ -24,6 +24,7 @@ class QFileDialog;
 class QFrame;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
@@ -100,6 +101,7 @@ private:
     void buildPictureStore(QWidget* parent);
     void buildHelp(QWidget* parent);
     void buildMenu();
+    void buildEditMenu(QMenuBar* bar);
     void bindEvents();
     void bindHovers();
     void startTimers();

@@ -125,7 +125,7 @@ struct ColonyEnds : MemoryTest {
 TEST_F(ColonyEnds, TheMenuSitsBetweenGameAndHelp) {
     QStringList bar;
     for (QAction* a : form->menuBar()->actions()) bar << a->objectName();
-    EXPECT_EQ(bar, (QStringList{"N1", "NVid", "MColony", "NHelp"}));
+    EXPECT_EQ(bar, (QStringList{"N1", "NEdit", "NVid", "MColony", "NHelp"}));
     EXPECT_EQ(action("MBest")->text(), "Лучшие колонии");
     EXPECT_EQ(w<QMenu>("MColony")->title(), "Колония");
 }

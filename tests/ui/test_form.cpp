@@ -222,14 +222,21 @@ TEST_F(FormTest, HelpOpensFromTheMenuAndClosesWithItsButton) {
     for (const QString& l : lines) EXPECT_LE(l.size(), 52) << l.toStdString();
 }
 
-TEST_F(FormTest, MenuHoldsTheGameCommandsAndHelp) {
+TEST_F(FormTest, MenuHoldsTheGameCommandsTheEditMenuAndHelp) {
     auto* bar = form->menuBar();
-    ASSERT_EQ(bar->actions().size(), 4);
+    ASSERT_EQ(bar->actions().size(), 5);
     EXPECT_EQ(bar->actions()[0]->objectName(), "N1");
     EXPECT_EQ(bar->actions()[0]->text(), "Игра");
-    EXPECT_EQ(bar->actions()[1]->text(), "Вид");
-    EXPECT_EQ(bar->actions()[2]->text(), "Колония");
-    EXPECT_EQ(bar->actions()[3], action("NHelp"));
+    EXPECT_EQ(bar->actions()[1]->objectName(), "NEdit");
+    EXPECT_EQ(bar->actions()[1]->text(), "Правка");
+    EXPECT_EQ(bar->actions()[2]->text(), "Вид");
+    EXPECT_EQ(bar->actions()[3]->text(), "Колония");
+    QStringList edit;
+    for (QAction* a : bar->actions()[1]->menu()->actions())
+        edit << a->objectName() + ":" + a->text() + ":" + QKeySequence::listToString(a->shortcuts()) + ":" +
+                    (a->isEnabled() ? "on" : "off");
+    EXPECT_EQ(edit, QStringList({"MUndo:Отменить:Ctrl+Z:off", "MRedo:Повторить:Ctrl+Shift+Z; Ctrl+Y:off"}));
+    EXPECT_EQ(bar->actions()[4], action("NHelp"));
     EXPECT_EQ(action("NHelp")->text(), "Помощь");
     QStringList items;
     for (QAction* a : bar->actions()[0]->menu()->actions()) items << a->objectName() + ":" + a->text();

@@ -231,6 +231,12 @@ public:
                     name = "new game";
                     break;
                 }
+                if (below(4) == 0) {  // the keys, whether or not the items allow them
+                    const bool undo = below(3) != 0;
+                    QTest::keyClick(&form_, undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                    name = undo ? "undo" : "redo";
+                    break;
+                }
                 [[fallthrough]];
             default:
                 tap("BHod");
@@ -294,6 +300,8 @@ private:
         expect(w("Panel7")->isEnabled() != choosing, "Panel7 enabled while choosing a trade, or disabled otherwise");
         for (const char* m : {"MNew", "MOpen", "MSave"})
             expect(item(m)->isEnabled() != choosing, "menu enabled while choosing a trade, or disabled otherwise");
+        expect(item("MUndo")->isEnabled() == g.canUndo(), "Отменить enabled otherwise than the rules allow");
+        expect(item("MRedo")->isEnabled() == g.canRedo(), "Повторить enabled otherwise than the rules allow");
         if (shown("Panel7")) {
             const int shownNumber = widget<QLabel>("STNum")->text().toInt();
             expect(shownNumber >= 1 && shownNumber <= g.colony.gs.population, "census shows a record beyond the population");
