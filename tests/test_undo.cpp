@@ -78,6 +78,10 @@ TEST(Undo, EveryKindOfMoveGoesBackAndComesAgainByteForByte) {
          [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
         {"увольнение", [&](Colony7& c) { openDialog(c), c.play({{Act::Hire}}); },
          [](Colony7& c) { c.play({{Act::Fire}}); }, [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
+        {"найм", openDialog, [](Colony7& c) { c.play({{Act::HireAll}}); },
+         [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
+        {"увольнение", [&](Colony7& c) { openDialog(c), c.play({{Act::Hire}, {Act::Hire}}); },
+         [](Colony7& c) { c.play({{Act::FireAll}}); }, [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
         {"переобучение", [](Colony7& c) { c.play({{Act::OpenCensus}}); },
          [](Colony7& c) {
              c.play({{Act::Retrain}, {Act::ChooseTrade, 6}});

@@ -134,6 +134,7 @@ struct Outcome {
     std::optional<EndedColony> ended;   // the colony the new one replaced
     std::string opened;                 // the file a whole colony was opened from
     std::string saved;                  // the file a save wrote
+};
 
 // Something kept beside the colony that must go back with it (a chronicle of the years): what to keep in each
 // snapshot, and how to put it back when an undo or a redo restores that snapshot.

@@ -64,8 +64,10 @@ std::string Game::moveLabel(Move move) const {
             return std::string(t.movedYear) + std::to_string(static_cast<int64_t>(colony.gs.year) + 1) +
                    std::string(t.movedYearEnd);
         case Act::Hire:
+        case Act::HireAll:
             return std::string(t.movedHire);
         case Act::Fire:
+        case Act::FireAll:
             return std::string(t.movedFire);
         case Act::Dismiss:
             return std::string(t.movedDismiss);

@@ -1,5 +1,7 @@
 // The main window's side of the chronicle: its window, a row for every year, and the file kept beside a save.
 #include <QMessageBox>
+#include <cstring>
+#include <type_traits>
 
 #include "chronicle_window.h"
 #include "file_io.h"
@@ -41,6 +43,26 @@ void TFZarvel::followChronicle(const Outcome& outcome, const YearReport& year) {
         hasLastYear_ = false;
     }
     if (!outcome.opened.empty()) openChronicleBeside(outcome.opened);
+}
+
+// An undo takes a year's row back with the year, and a new game or an open gives the earlier chronicle back.
+void TFZarvel::keepChronicleWithMoves() {
+    static_assert(std::is_trivially_copyable_v<YearRecord>);
+    game_->attach({
+        .keep =
+            [this] {
+                const auto* first = reinterpret_cast<const uint8_t*>(chronicle_.data());
+                return std::vector<uint8_t>(first, first + chronicle_.size() * sizeof(YearRecord));
+            },
+        .restore =
+            [this](std::span<const uint8_t> bytes) {
+                chronicle_.resize(bytes.size() / sizeof(YearRecord));
+                std::memcpy(chronicle_.data(), bytes.data(), chronicle_.size() * sizeof(YearRecord));
+                // The last report stays only while it is still the report of the chronicle's last year.
+                if (hasLastYear_ && (chronicle_.empty() || !(chronicle_.back() == lastYear_.record)))
+                    hasLastYear_ = false;
+            },
+    });
 }
 
 // The save has been written; the chronicle goes beside it, and failing that the player hears of it.

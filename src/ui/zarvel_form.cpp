@@ -37,6 +37,7 @@ TFZarvel::TFZarvel(QWidget* parent)
     buildForm();
     bindEvents();
     setUpMemory();
+    keepChronicleWithMoves();
     bindHovers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();

@@ -146,6 +146,7 @@ private:
     // ---- the chronicle (form_chronicle.cpp) ----
     void followMove();
     void followChronicle(const Outcome& outcome, const YearReport& year);
+    void keepChronicleWithMoves();
     void saveChronicleBeside(const std::string& savePath, bool sayWhenFailed);
     void openChronicleBeside(const std::string& openedPath);
 

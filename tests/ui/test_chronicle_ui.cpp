@@ -93,6 +93,29 @@ TEST_F(ChronicleUi, F2OpensAWindowBesideTheGameThatFollowsEveryMove) {
     EXPECT_EQ(lines("LWReport"), QStringList{"Ни одного года ещё не прошло."});
 }
 
+TEST_F(ChronicleUi, UndoTakesAYearsRowBackWithTheYearAndANewGameGivesTheEarlierChronicleBack) {
+    newGame();
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    ASSERT_NE(window(), nullptr);
+    pointer.click(w("BHod"));
+    pointer.click(w("BHod"));
+    const Chronicle two = form->chronicle();
+    ASSERT_EQ(two.size(), 2u);
+
+    action("MUndo")->trigger();
+    ASSERT_EQ(form->chronicle().size(), 1u);
+    EXPECT_EQ(form->chronicle()[0], two[0]);
+    EXPECT_EQ(lines("LWReport"), QStringList{"Ни одного года ещё не прошло."}) << "the second year's report went back";
+    action("MRedo")->trigger();
+    EXPECT_EQ(form->chronicle(), two);
+
+    newGame();
+    EXPECT_TRUE(form->chronicle().empty());
+    action("MUndo")->trigger();
+    EXPECT_EQ(form->chronicle(), two);
+    EXPECT_EQ(g().colony.gs.year, 2);
+}
+
 TEST_F(ChronicleUi, TheChronicleIsKeptBesideTheSaveAndReadWhenItFits) {
     ASSERT_TRUE(dir.isValid());
     g().seed(5);
