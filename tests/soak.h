@@ -65,8 +65,8 @@ public:
     // One random action of a player; returns its name.
     std::string step() {
         Game& g = fx_.g();
-        static constexpr std::array<std::string_view, 8> kHovered = {"LFood",  "BPlus",   "BHod",  "PImage",
-                                                                     "LSchet", "imPusto", "MText", "nothing"};
+        static constexpr std::array kHovered = {Widget::Food,  Widget::Hire,         Widget::EndYear, Widget::MapPanel,
+                                                Widget::Score, Widget::DemolishTool, Widget::Memo,    Widget::Census};
         if (below(40) == 0) g.colony.gs.stock = {90000, 9000, 9000, 9000, 9000};  // so the dearer actions happen too
         switch (below(22)) {
             case 0:
@@ -97,7 +97,7 @@ public:
                 g.apply({Act::Cancel});
                 return "cancel";
             case 10:
-                if (!shown("GB1")) return "dialog closed";
+                if (!shown(Widget::Dialog)) return "dialog closed";
                 below(3) == 0 ? g.apply({Act::CloseDialog}) : below(2) ? g.apply({Act::Hire}) : g.apply({Act::Fire});
                 return "dialog";
             case 11:
@@ -151,12 +151,12 @@ public:
 
 private:
     // A player reaches only what the window shows and enables.
-    bool shown(std::string_view name) const {
+    bool shown(Widget name) const {
         auto it = fx_.win.visible.find(name);
         return it != fx_.win.visible.end() && it->second;
     }
-    bool choosing() const { return shown("Panel9"); }
-    bool censusUsable() const { return shown("Panel7") && !choosing(); }
+    bool choosing() const { return shown(Widget::TradeChoice); }
+    bool censusUsable() const { return shown(Widget::Census) && !choosing(); }
 
     void pointAtEmptyGround() {
         Game& g = fx_.g();

@@ -617,13 +617,13 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
         Site s;
         s.put(2, 4, kind);
         s.win.memo = {"старое"};
-        s.win.visible["GB1"] = false;
+        s.win.visible[Widget::Dialog] = false;
         s.click(2, 4);
         EXPECT_TRUE(s.game.session.panel == Panel::BuildingDialog);
-        EXPECT_TRUE(s.win.visible["GB1"]);
-        EXPECT_TRUE(s.win.visible["Panel5"]);
+        EXPECT_TRUE(s.win.visible[Widget::Dialog]);
+        EXPECT_TRUE(s.win.visible[Widget::DialogWorkersPart]);
         const std::string header(kindTexts(*catalogueByKind(kind)).header);
-        EXPECT_EQ(s.win["GB1"], header + "3:5)");
+        EXPECT_EQ(s.win[Widget::Dialog], header + "3:5)");
         if (kind == ckBolnica)
             EXPECT_EQ(s.win.memo, (Lines{"Больница служит для увеличения продолжительности жизни наших колонистов!",
                                          "Каждый работающий врач повышает продолжительность жизни на один год!!! :)"}));
@@ -638,7 +638,7 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
     Site s;
     s.put(2, 4, ckPol);
     s.click(2, 4);
-    EXPECT_EQ(s.win["GB1"], "ПОЛЕ: (квадрат 3:5)");
+    EXPECT_EQ(s.win[Widget::Dialog], "ПОЛЕ: (квадрат 3:5)");
 }
 
 }  // namespace

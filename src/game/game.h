@@ -109,10 +109,10 @@ public:
     // ---- what the pointer shows under the map, changing nothing but the cell pointed at ----
     void pointAtMap(int x, int y);  // a pixel of the map
     void pointAtBuildButton(int32_t kind);
-    void pointAt(std::string_view control);  // a control with a hint of its own (hasHint)
+    void pointAt(Widget control);  // a control with a hint of its own (hasHint)
     void pointAtCensusFilter();
     void pointAtCancel();
-    static bool hasHint(std::string_view control);
+    static bool hasHint(Widget control);
 
     // ---- the clock ----
     void turnSun();

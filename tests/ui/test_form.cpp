@@ -240,20 +240,20 @@ TEST_F(FormTest, MenuHoldsTheGameCommandsAndHelp) {
 
 TEST_F(FormTest, WindowCallsReachTheirControls) {
     Window& win = *form;
-    win.setEnabled("MSave", false);
+    win.setEnabled(Widget::MenuSave, false);
     EXPECT_FALSE(action("MSave")->isEnabled());
-    win.setEnabled("MSave", true);
+    win.setEnabled(Widget::MenuSave, true);
     EXPECT_TRUE(action("MSave")->isEnabled());
 
-    win.setBackground("LKamnetes", Colour::Silver);
+    win.setBackground(Widget::FilterStonemasons, Colour::Silver);
     EXPECT_EQ(w("LKamnetes")->palette().color(QPalette::Window), kSilver);
     EXPECT_TRUE(w("LKamnetes")->autoFillBackground());
-    win.setBackground("LKamnetes", Colour::Olive);
+    win.setBackground(Widget::FilterStonemasons, Colour::Olive);
     EXPECT_EQ(w("LKamnetes")->palette().color(QPalette::Window), kOlive);
 
-    win.setText("GB1", "ПОЛЕ: (квадрат 3:4)");
+    win.setText(Widget::Dialog, "ПОЛЕ: (квадрат 3:4)");
     EXPECT_EQ(w<QGroupBox>("GB1")->title(), "ПОЛЕ: (квадрат 3:4)");
-    win.setText("LSchet", "<b>12</b>");
+    win.setText(Widget::Score, "<b>12</b>");
     EXPECT_EQ(text("LSchet"), "<b>12</b>");
     EXPECT_EQ(w<QLabel>("LSchet")->textFormat(), Qt::PlainText);
 
