@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "expected_catalogue.h"
 #include "fake_window.h"
 
 namespace zarvel {
@@ -59,39 +60,8 @@ Resources minus(Resources a, const Resources& b) {
 
 // ---- selection ----
 
-struct SelectionRow {
-    int32_t kind;
-    Resources cost;
-    int32_t places, lifetime, maxWorkers;
-    Resources income;
-    std::string prompt;
-};
-const std::vector<SelectionRow> kSelection = {
-    {ckHoom, {5000, 300, 80, 80, 3}, 20, 23, 0, {0, 0, 0, 0, 0}, "Куда прикажете поставить дом?"},
-    {ckPol, {20000, 300, 80, 60, 0}, 0, 96, 80, {0, 0, 0, 0, 0}, "Где распахать поле?"},
-    {ckZakroma, {200, 500, 500, 130, 0}, 0, 52, 0, {0, 0, 0, 0, 0},
-     "Для закромов выбирайте место получше, чтоб не пропало ничего!"},
-    {ckLesopilka, {5000, 80, 0, 60, 0}, 0, 12, 12, {0, 0, 0, 0, 0},
-     "Выберите место для лесопилки возле леса!"},
-    {ckKamenolomny, {2000, 200, 20, 40, 1}, 0, 21, 12, {0, 0, 0, 0, 0},
-     "Выберите место в горах для каменоломни"},
-    {ckStorojka, {3000, 300, 100, 20, 1}, 0, 17, 12, {1000, 0, 0, 0, 0},
-     "Сторожку лучше строить ближе к лесу!"},
-    {ckMasterskay, {10000, 600, 600, 600, 400}, 0, 45, 15, {0, 0, 0, 0, 0},
-     "Покажите место, где построить"},
-    {ckSchkola, {6000, 400, 700, 150, 0}, 0, 86, 0, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {ckBolnica, {2000, 800, 1000, 500, 200}, 0, 72, 30, {0, 0, 0, 0, 0},
-     "Отметьте на карте место под больницу."},
-    {ckSchahta, {8000, 600, 300, 0, 50}, 0, 28, 12, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {ckRabpos, {10000, 1000, 800, 800, 160}, 15, 38, 17, {0, 0, 0, 0, 0},
-     "Покажите место, где построить"},
-    {ckRybackay, {0, 30, 5, 10, 0}, 5, 5, 10, {100, 5, 5, 3, 1}, "Покажите место, где построить"},
-    {ckGorcentr, {50000, 1500, 3000, 1000, 1500}, 40, 150, 0, {0, 0, 0, 0, 0},
-     "Покажите место, где построить"},
-};
-
 TEST(Selection, ExactStockArmsTheKindAndOneShortRefuses) {
-    for (const auto& row : kSelection) {
+    for (const ExpectedKind& row : kExpectedKinds) {
         SCOPED_TRACE(row.kind);
         Site s;
         s.game.colony.gs.curX = 4;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "expected_catalogue.h"
 #include "fake_window.h"
 
 namespace zarvel {
@@ -147,27 +148,12 @@ constexpr Handler kCensus = [](Game& g, Widget) { g.pointAtCensusFilter(); };
 constexpr Handler kCancel = [](Game& g, Widget) { g.pointAtCancel(); };
 
 TEST(HoverHints, BuildingButtonsShowNameAndPrice) {
-    const std::pair<int32_t, const char*> cases[] = {
-        {ckHoom, " Щелкни, чтобы построить: Дом (5000-300-80-80-3)"},
-        {ckPol, "Щелкни, чтобы распахать: Поле (20000-300-80-60-0)"},
-        {ckZakroma, " Щелкни, чтобы построить: Закрома (200-500-500-130-0)"},
-        {ckLesopilka, " Щелкни, чтобы построить: Лесопилка (5000-80-0-60-0)"},
-        {ckKamenolomny, " Щелкни, чтобы построить: Каменоломня (2000-200-20-40-1)"},
-        {ckStorojka, " Щелкни, чтобы построить: Сторожка (3000-300-100-20-1)"},
-        {ckMasterskay, " Щелкни, чтобы построить: Мастерская (10000-600-600-600-400)"},
-        {ckSchkola, " Щелкни, чтобы построить: Школа (6000-400-700-150-0)"},
-        {ckBolnica, " Щелкни, чтобы построить: Больница (2000-800-1000-500-200)"},
-        {ckSchahta, " Щелкни, чтобы построить: Шахта (8000-600-300-0-50)"},
-        {ckRabpos, " Щелкни, чтобы построить: Рабочий поселок (10000-1000-800-800-160)"},
-        {ckRybackay, " Щелкни, чтобы построить: Рыбацкая (0-30-5-10-0)"},
-        {ckGorcentr, " Щелкни, чтобы построить: Городской центр (50000-1500-3000-1000-1500)"},
-    };
     Fixture f;
-    for (const auto& [kind, text] : cases) {
-        SCOPED_TRACE(kind);
+    for (const ExpectedKind& k : kExpectedKinds) {
+        SCOPED_TRACE(k.kind);
         f.win.setText(Widget::SecondHintLine, "before");
-        f.g().pointAtBuildButton(kind);
-        EXPECT_EQ(f.win[Widget::HintLine], text);
+        f.g().pointAtBuildButton(k.kind);
+        EXPECT_EQ(f.win[Widget::HintLine], k.buttonHint);
         EXPECT_EQ(f.win[Widget::SecondHintLine], "");
     }
 }
@@ -265,7 +251,7 @@ TEST(HoverHints, SameWhateverIsArmed) {
     f.g().session.armed = Armed::Build;
     f.g().session.panel = Panel::BuildingDialog;
     f.g().pointAtBuildButton(ckRybackay);
-    EXPECT_EQ(f.win[Widget::HintLine], " Щелкни, чтобы построить: Рыбацкая (0-30-5-10-0)");
+    EXPECT_EQ(f.win[Widget::HintLine], expectedKind(ckRybackay).buttonHint);
 }
 
 }  // namespace
