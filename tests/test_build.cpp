@@ -92,10 +92,10 @@ TEST(Selection, AnotherButtonReplacesTheKindAndAnUnaffordableOneDisarms) {
     Site s;
     s.game.apply({Act::SelectKind, ckHoom});
     s.game.apply({Act::SelectKind, ckPol});
-    EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
+    EXPECT_EQ(s.win.memo, Lines{expectedKind(ckPol).prompt});
     s.click(7, 7);
     EXPECT_EQ(s.game.colony.map[7][7].kind, ckPol);
-    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {20000, 300, 80, 60, 0}));
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, expectedKind(ckPol).cost));
 
     s.game.apply({Act::SelectKind, ckSchkola});
     s.game.colony.gs.stock[rsJelezo] = 0;
@@ -247,7 +247,7 @@ TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
     s.game.apply({Act::SelectKind, ckHoom});
     for (int i = 0; i < 3; ++i) s.click(2, 2);
     s.click(9, 9);
-    EXPECT_EQ(s.win.memo, (Lines{"Куда прикажете поставить дом?", kCannotBuild, kCannotBuild, kCannotBuild,
+    EXPECT_EQ(s.win.memo, (Lines{expectedKind(ckHoom).prompt, kCannotBuild, kCannotBuild, kCannotBuild,
                                  kCannotBuild}));
     s.click(0, 0);
     EXPECT_EQ(s.win.memo, Lines{kHouseNo});
@@ -261,7 +261,7 @@ TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
     s.click(9, 8);
     EXPECT_EQ(s.win.memo, Lines{"Здесть пока ничего нет."});
     EXPECT_EQ(s.game.colony.map[9][8].kind, ckPusto);
-    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {5000, 300, 80, 80, 3}));
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, expectedKind(ckHoom).cost));
 }
 
 TEST(Placement, TownCentreAddsTenPlacesToHousesOnlyAndThereIsOnlyOne) {
@@ -314,7 +314,7 @@ TEST(Placement, ClicksAreIgnoredWhileTheDialogOrCensusIsOpen) {
         EXPECT_EQ(s.game.colony.gs.curX, 3);
         EXPECT_EQ(s.game.colony.gs.curY, 4);
         EXPECT_EQ(s.game.colony.map[8][8].kind, ckPusto);
-        EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
+        EXPECT_EQ(s.win.memo, Lines{expectedKind(ckPol).prompt});
     }
 }
 
@@ -330,7 +330,7 @@ TEST(Cancel, ClearsArmedActionsOnly) {
     s.game.session.panel = Panel::Census;
     s.game.apply({Act::Cancel});
     EXPECT_TRUE(s.game.session.armed == Armed::Build);
-    EXPECT_EQ(s.win.memo, Lines{"Куда прикажете поставить дом?"});
+    EXPECT_EQ(s.win.memo, Lines{expectedKind(ckHoom).prompt});
 
     s.game.session.panel = Panel::BuildingDialog;
     s.game.apply({Act::Cancel});

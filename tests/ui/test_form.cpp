@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "picture_widgets.h"
+#include "expected_catalogue.h"
 #include "ui_fixture.h"
 
 namespace zarvel::ui {
@@ -130,7 +131,7 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
         if (++y == 15) y = 0, ++x;
     click("imPol");
     EXPECT_TRUE(g.session.armed == Armed::Build);
-    EXPECT_EQ(memoLines(), QStringList({"Где распахать поле?"}));
+    EXPECT_EQ(memoLines(), QStringList({expectedKind(ckPol).prompt}));
     click("imPole", {kCellPitch * x + 15, kCellPitch * y + 15});
     EXPECT_EQ(g.colony.map[x][y].kind, ckPol);
     const QImage map = w("imPole")->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -160,7 +161,7 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
 TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {
     newGame();
     hover("imHoom");
-    EXPECT_EQ(text("LText"), " Щелкни, чтобы построить: Дом (5000-300-80-80-3)");
+    EXPECT_EQ(text("LText"), expectedKind(ckHoom).buttonHint);
     hover("imPole", {40, 10});
     EXPECT_TRUE(text("LText").startsWith(" (2:1)")) << text("LText").toStdString();
     hover("LText2");  // a control without a handler leaves the lines alone
