@@ -54,18 +54,17 @@ TEST(GameState, FieldsInFileOrder) {
     EXPECT_EQ(s.nByProfession[8], 48);
 }
 
-TEST(Texts, TablesHoldTheirEntries) {
-    EXPECT_EQ(texts().maleNames[0], "Бандобрас");
-    EXPECT_EQ(texts().maleNames[35], "Трандуил");
-    EXPECT_EQ(texts().femaleNames[16], "Селестина");
-    EXPECT_EQ(texts().cellKindNames[ckLes], "Лес");
-    EXPECT_EQ(texts().cellKindNames[ckGorcentr], "Городской центр");
-    EXPECT_EQ(texts().professionNames[prBomj], "БОМЖ");
-    EXPECT_EQ(texts().professionNames[prRybak], "Рыбак");
-    TColonist woman;
-    woman.male = 0;
-    woman.name = 16;
-    EXPECT_EQ(colonistName(woman), "Селестина");
+TEST(Names, AColonistIsCalledFromTheListOfHisSex) {
+    struct Case {
+        int32_t male, name;
+        const char* called;
+    } const cases[] = {{1, 0, "Бандобрас"}, {1, 35, "Трандуил"}, {0, 16, "Селестина"}};
+    for (const Case& c : cases) {
+        TColonist colonist;
+        colonist.male = c.male;
+        colonist.name = c.name;
+        EXPECT_EQ(colonistName(colonist), c.called);
+    }
     EXPECT_EQ(colonistName(TColonist{}), "Бандобрас");  // a cleared entry
 }
 

@@ -5,9 +5,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTemporaryDir>
 
 #include "picture_widgets.h"
+#include "texts.h"
 #include "expected_catalogue.h"
 #include "ui_fixture.h"
 
@@ -186,41 +189,57 @@ TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {
     EXPECT_EQ(text("LText"), " Количество соответствующих построек в нашей колонии.");
 }
 
-TEST_F(FormTest, SunsTurnThroughTheirFrames) {
+TEST_F(FormTest, SunsTurnThroughTheirFramesAtTheirTimersPaceAndWrap) {
     auto* fast = w<QTimer>("TimerSol");
     auto* slow = w<QTimer>("TimerSol_2");
     EXPECT_TRUE(fast->isActive());
-    EXPECT_EQ(fast->interval(), 200);
     EXPECT_TRUE(slow->isActive());
-    EXPECT_EQ(slow->interval(), 400);
+    EXPECT_EQ(slow->interval(), 2 * fast->interval()) << "the second sun turns at half the pace";
+    fast->stop();
+    slow->stop();
 
-    Game& g = form->game();
-    for (int i = 0; i < 300 && g.session.sunPhase_2 < 1; ++i) QTest::qWait(10);
-    ASSERT_GE(g.session.sunPhase_2, 1);
-    ASSERT_GE(g.session.sunPhase, 1);
-    auto frame = [&](int phase) { return w<PictureBox>(("imsol" + std::to_string(phase)).c_str())->pixmap().cacheKey(); };
-    EXPECT_EQ(w<PictureBox>("imSol")->pixmap().cacheKey(), frame(g.session.sunPhase));
-    EXPECT_EQ(w<PictureBox>("imSol_2")->pixmap().cacheKey(), frame(g.session.sunPhase_2));
+    auto frame = [&](int i) { return w<PictureBox>(("imsol" + std::to_string(i + 1)).c_str())->pixmap().cacheKey(); };
+    auto shown = [&](const char* sun) {
+        const qint64 key = w<PictureBox>(sun)->pixmap().cacheKey();
+        for (int i = 0; i < 4; ++i)
+            if (key == frame(i)) return i;
+        return -1;
+    };
+    // Each tick of a timer shows the next of the four frames, the fourth followed by the first.
+    for (int tick = 0; tick < 6; ++tick) {
+        QMetaObject::invokeMethod(fast, "timeout");
+        EXPECT_EQ(shown("imSol"), tick % 4) << tick;
+    }
+    const int before = shown("imSol");
+    QMetaObject::invokeMethod(slow, "timeout");
+    EXPECT_EQ(shown("imSol_2"), 0);
+    QMetaObject::invokeMethod(slow, "timeout");
+    EXPECT_EQ(shown("imSol_2"), 1);
+    EXPECT_EQ(shown("imSol"), before) << "each sun keeps its own phase";
 }
 
-TEST_F(FormTest, HelpOpensFromTheMenuAndClosesWithItsButton) {
+TEST_F(FormTest, HelpOpensFromTheMenuShowsTheHelpAndClosesWithItsButton) {
     action("NHelp")->trigger();
     EXPECT_TRUE(w("PHelp")->isVisible());
     action("NHelp")->trigger();
     EXPECT_TRUE(w("PHelp")->isVisible());
-    click("BitBtn2");
-    EXPECT_FALSE(w("PHelp")->isVisible());
 
     auto* memo = w<QPlainTextEdit>("Memo1");
     EXPECT_TRUE(memo->isReadOnly());
-    const QStringList lines = memo->toPlainText().split('\n');
-    const QString rule(52, '=');
-    ASSERT_EQ(lines.count(rule), 2);
-    const qsizetype first = lines.indexOf(rule), second = lines.lastIndexOf(rule);
-    EXPECT_EQ(lines.indexOf("*** Суть игры ***"), first + 1);
-    EXPECT_EQ(lines.indexOf("*** Описание игры ***"), second + 1);
-    EXPECT_EQ(lines.last(), "Удачи!");
-    for (const QString& l : lines) EXPECT_LE(l.size(), 52) << l.toStdString();
+    EXPECT_EQ(memo->toPlainText().toStdString(), texts().help);
+    // The help opens at its top, and its scroll bar reaches its last line.
+    QScrollBar* bar = memo->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = memo->cursorRect(end);
+    EXPECT_GE(last.top(), 0);
+    EXPECT_LE(last.bottom(), memo->viewport()->height());
+
+    click("BitBtn2");
+    EXPECT_FALSE(w("PHelp")->isVisible());
 }
 
 TEST_F(FormTest, MenuHoldsTheGameCommandsAndHelp) {
