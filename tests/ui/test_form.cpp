@@ -12,6 +12,7 @@
 #include "picture_widgets.h"
 #include "texts.h"
 #include "expected_catalogue.h"
+#include "rules_hint.h"
 #include "ui_fixture.h"
 
 namespace zarvel::ui {
@@ -164,7 +165,7 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
 TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {
     newGame();
     hover("imHoom");
-    EXPECT_EQ(text("LText"), expectedKind(ckHoom).buttonHint);
+    EXPECT_EQ(text("LText"), rulesHint(Widget::BuildHouse));
     hover("imPole", {40, 10});
     EXPECT_TRUE(text("LText").startsWith(" (2:1)")) << text("LText").toStdString();
     hover("LText2");  // a control without a handler leaves the lines alone
@@ -173,20 +174,20 @@ TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {
     EXPECT_EQ(text("LText"), "");
     EXPECT_EQ(text("LText2"), "");
     hover(w<QPlainTextEdit>("MText")->viewport());
-    EXPECT_EQ(text("LText"), " Окно информации");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::Memo));
     hover("imOtmena");
-    EXPECT_EQ(text("LText"), " Щёлкни сюда, если хочешь отменить действие...");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::CancelTool));
     hover("BPlus");
-    EXPECT_EQ(text("LText"), " Нажмите сюда, чтобы принять на работу работника.");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::Hire));
     hover("LVce");
-    EXPECT_EQ(text("LText"), " Щелкайте на профессии, которые Вы хотите просматривать в переписи!");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::FilterEveryone));
 
     // The same through the window, as the pointer reaches it: cell (15,15) in the map's far corner.
     QWindow* window = form->windowHandle();
     QTest::mouseMove(window, window->mapFromGlobal(w("imPole")->mapToGlobal(QPoint(460, 460))));
     EXPECT_TRUE(text("LText").startsWith(" (15:15)")) << text("LText").toStdString();
     QTest::mouseMove(window, window->mapFromGlobal(w("LRybackay")->mapToGlobal(QPoint(3, 3))));
-    EXPECT_EQ(text("LText"), " Количество соответствующих построек в нашей колонии.");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::FisheryCount));
 }
 
 TEST_F(FormTest, SunsTurnThroughTheirFramesAtTheirTimersPaceAndWrap) {

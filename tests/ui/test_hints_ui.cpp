@@ -1,4 +1,5 @@
 // The two lines under the map as the mouse moves over the real window: cells, every control's hint, before a game.
+#include "rules_hint.h"
 #include "ui_fixture.h"
 #include "ui_soak.h"
 
@@ -81,7 +82,7 @@ TEST_F(Hints, TheMapDescribesTheCellUnderThePointer) {
     glide("LFood", {5, 5});
     EXPECT_EQ(g().colony.gs.hoverX, 8);
     EXPECT_EQ(g().colony.gs.hoverY, 1);
-    EXPECT_EQ(text("LText"), " Это кол.еды в нашей колонии, + [кол.еды которое мы получим за год].");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::Food).toStdString());
 }
 
 // Each control hands the pointer to the rules' query for it; what those queries say is checked with the rules.
@@ -146,22 +147,22 @@ TEST_F(Hints, EveryControlReachesItsHint) {
 // Before a game the play panels are disabled, and a move over a disabled control counts as a move over the
 // nearest enabled panel around it: the plain panels empty both lines, the controls outside them keep their hints.
 TEST_F(Hints, BeforeAGameTheDisabledPanelsEmptyTheLines) {
-    const std::pair<const char*, const char*> moves[] = {
+    const std::pair<const char*, std::string> moves[] = {
         {"imHoom", ""},    // Panel2, disabled: the main panel
         {"LGod", ""},      // Panel1
         {"LRodilos", ""},  // Panel3
         {"imOtmena", ""},  // Panel4: not even the cancel hint
         {"BHod", ""},      // disabled itself
         {"imPole", ""},    // the map: its panel, and the cell is not taken
-        {"LSchet", " Ваш счет игры! Оценка Ваших способностей, как старосты."},
-        {"MText", " Окно информации"},
+        {"LSchet", rulesHint(Widget::Score).toStdString()},
+        {"MText", rulesHint(Widget::Memo).toStdString()},
     };
     for (auto [control, hint] : moves) {
         SCOPED_TRACE(control);
         glide("LFood", {5, 5});
-        ASSERT_EQ(text("LText"), " Это кол.еды в нашей колонии, + [кол.еды которое мы получим за год].");
+        ASSERT_EQ(text("LText"), rulesHint(Widget::Food).toStdString());
         glide(control, {10, 10});
-        EXPECT_EQ(lines(), std::string(hint) + "|");
+        EXPECT_EQ(lines(), hint + "|");
     }
     EXPECT_EQ(g().colony.gs.hoverX, 0);
     EXPECT_EQ(g().colony.gs.hoverY, 0);
