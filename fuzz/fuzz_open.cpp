@@ -25,15 +25,15 @@ class NullWindow : public Window {
 public:
     explicit NullWindow(std::span<const uint8_t> file) : disk(file.begin(), file.end()) {}
 
-    void setText(std::string_view, std::string_view) override {}
-    void setVisible(std::string_view, bool) override {}
-    void setEnabled(std::string_view, bool e) override { enabledAnything = enabledAnything || e; }
-    void setBackground(std::string_view, Colour) override {}
+    void setText(Widget, std::string_view) override {}
+    void setVisible(Widget, bool) override {}
+    void setEnabled(Widget, bool e) override { enabledAnything = enabledAnything || e; }
+    void setBackground(Widget, Colour) override {}
     void memoClear() override {}
     void memoAdd(std::string_view) override {}
     void drawGrid() override {}
     void drawCell(int32_t, int32_t, int32_t) override { ++drawCalls; }
-    void showSunFrame(std::string_view, int) override {}
+    void showSunFrame(Widget, int) override {}
     void showMessage(std::string_view) override { ++messages; }
     std::optional<std::string> runFileDialog(FileDialog) override { return "fuzz.zrv"; }
     bool writeFile(const std::string&, std::span<const uint8_t> bytes) override {

@@ -33,8 +33,8 @@ public:
     // One random action of a player; returns its name.
     std::string step() {
         Game& g = fx_.g();
-        static constexpr std::array<std::string_view, 8> kHovered = {"LFood",  "BPlus",   "BHod",  "PImage",
-                                                                     "LSchet", "imPusto", "MText", "nothing"};
+        static constexpr std::array kHovered = {Widget::Food,  Widget::Hire,         Widget::EndYear, Widget::MapPanel,
+                                                Widget::Score, Widget::DemolishTool, Widget::Memo,    Widget::Census};
         if (below(40) == 0) g.colony.gs.stock = {90000, 9000, 9000, 9000, 9000};  // so the dearer actions happen too
         switch (below(24)) {
             case 0:
@@ -65,7 +65,7 @@ public:
                 play({Act::Cancel});
                 return "cancel";
             case 10:
-                if (!shown("GB1")) return "dialog closed";
+                if (!shown(Widget::Dialog)) return "dialog closed";
                 if (below(3) == 0) play({Act::CloseDialog});
                 else if (below(2)) play({below(8) == 0 ? Act::HireAll : Act::Hire});
                 else play({below(8) == 0 ? Act::FireAll : Act::Fire});
@@ -124,12 +124,12 @@ public:
 
 private:
     // A player reaches only what the window shows and enables.
-    bool shown(std::string_view name) const {
+    bool shown(Widget name) const {
         auto it = fx_.win.visible.find(name);
         return it != fx_.win.visible.end() && it->second;
     }
-    bool choosing() const { return shown("Panel9"); }
-    bool censusUsable() const { return shown("Panel7") && !choosing(); }
+    bool choosing() const { return shown(Widget::TradeChoice); }
+    bool censusUsable() const { return shown(Widget::Census) && !choosing(); }
 
     void pointAtEmptyGround() {
         Game& g = fx_.g();

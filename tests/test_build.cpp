@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "expected_catalogue.h"
 #include "fake_window.h"
 
 namespace zarvel {
@@ -59,39 +60,8 @@ Resources minus(Resources a, const Resources& b) {
 
 // ---- selection ----
 
-struct SelectionRow {
-    int32_t kind;
-    Resources cost;
-    int32_t places, lifetime, maxWorkers;
-    Resources income;
-    std::string prompt;
-};
-const std::vector<SelectionRow> kSelection = {
-    {ckHoom, {5000, 300, 80, 80, 3}, 20, 23, 0, {0, 0, 0, 0, 0}, "Куда прикажете поставить дом?"},
-    {ckPol, {20000, 300, 80, 60, 0}, 0, 96, 80, {0, 0, 0, 0, 0}, "Где распахать поле?"},
-    {ckZakroma, {200, 500, 500, 130, 0}, 0, 52, 0, {0, 0, 0, 0, 0},
-     "Для закромов выбирайте место получше, чтоб не пропало ничего!"},
-    {ckLesopilka, {5000, 80, 0, 60, 0}, 0, 12, 12, {0, 0, 0, 0, 0},
-     "Выберите место для лесопилки возле леса!"},
-    {ckKamenolomny, {2000, 200, 20, 40, 1}, 0, 21, 12, {0, 0, 0, 0, 0},
-     "Выберите место в горах для каменоломни"},
-    {ckStorojka, {3000, 300, 100, 20, 1}, 0, 17, 12, {1000, 0, 0, 0, 0},
-     "Сторожку лучше строить ближе к лесу!"},
-    {ckMasterskay, {10000, 600, 600, 600, 400}, 0, 45, 15, {0, 0, 0, 0, 0},
-     "Покажите место, где построить"},
-    {ckSchkola, {6000, 400, 700, 150, 0}, 0, 86, 0, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {ckBolnica, {2000, 800, 1000, 500, 200}, 0, 72, 30, {0, 0, 0, 0, 0},
-     "Отметьте на карте место под больницу."},
-    {ckSchahta, {8000, 600, 300, 0, 50}, 0, 28, 12, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {ckRabpos, {10000, 1000, 800, 800, 160}, 15, 38, 17, {0, 0, 0, 0, 0},
-     "Покажите место, где построить"},
-    {ckRybackay, {0, 30, 5, 10, 0}, 5, 5, 10, {100, 5, 5, 3, 1}, "Покажите место, где построить"},
-    {ckGorcentr, {50000, 1500, 3000, 1000, 1500}, 40, 150, 0, {0, 0, 0, 0, 0},
-     "Покажите место, где построить"},
-};
-
 TEST(Selection, ExactStockArmsTheKindAndOneShortRefuses) {
-    for (const auto& row : kSelection) {
+    for (const ExpectedKind& row : kExpectedKinds) {
         SCOPED_TRACE(row.kind);
         Site s;
         s.game.colony.gs.curX = 4;
@@ -122,10 +92,10 @@ TEST(Selection, AnotherButtonReplacesTheKindAndAnUnaffordableOneDisarms) {
     Site s;
     s.game.apply({Act::SelectKind, ckHoom});
     s.game.apply({Act::SelectKind, ckPol});
-    EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
+    EXPECT_EQ(s.win.memo, Lines{expectedKind(ckPol).prompt});
     s.click(7, 7);
     EXPECT_EQ(s.game.colony.map[7][7].kind, ckPol);
-    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {20000, 300, 80, 60, 0}));
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, expectedKind(ckPol).cost));
 
     s.game.apply({Act::SelectKind, ckSchkola});
     s.game.colony.gs.stock[rsJelezo] = 0;
@@ -317,7 +287,7 @@ TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
     s.game.apply({Act::SelectKind, ckHoom});
     for (int i = 0; i < 3; ++i) s.click(2, 2);
     s.click(9, 9);
-    EXPECT_EQ(s.win.memo, (Lines{"Куда прикажете поставить дом?", kCannotBuild, kCannotBuild, kCannotBuild,
+    EXPECT_EQ(s.win.memo, (Lines{expectedKind(ckHoom).prompt, kCannotBuild, kCannotBuild, kCannotBuild,
                                  kCannotBuild}));
     s.click(0, 0);
     EXPECT_EQ(s.win.memo, Lines{kHouseNo});
@@ -331,7 +301,7 @@ TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
     s.click(9, 8);
     EXPECT_EQ(s.win.memo, Lines{"Здесть пока ничего нет."});
     EXPECT_EQ(s.game.colony.map[9][8].kind, ckPusto);
-    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {5000, 300, 80, 80, 3}));
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, expectedKind(ckHoom).cost));
 }
 
 TEST(Placement, TownCentreAddsTenPlacesToHousesOnlyAndThereIsOnlyOne) {
@@ -384,7 +354,7 @@ TEST(Placement, ClicksAreIgnoredWhileTheDialogOrCensusIsOpen) {
         EXPECT_EQ(s.game.colony.gs.curX, 3);
         EXPECT_EQ(s.game.colony.gs.curY, 4);
         EXPECT_EQ(s.game.colony.map[8][8].kind, ckPusto);
-        EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
+        EXPECT_EQ(s.win.memo, Lines{expectedKind(ckPol).prompt});
     }
 }
 
@@ -400,7 +370,7 @@ TEST(Cancel, ClearsArmedActionsOnly) {
     s.game.session.panel = Panel::Census;
     s.game.apply({Act::Cancel});
     EXPECT_TRUE(s.game.session.armed == Armed::Build);
-    EXPECT_EQ(s.win.memo, Lines{"Куда прикажете поставить дом?"});
+    EXPECT_EQ(s.win.memo, Lines{expectedKind(ckHoom).prompt});
 
     s.game.session.panel = Panel::BuildingDialog;
     s.game.apply({Act::Cancel});
@@ -657,13 +627,13 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
         Site s;
         s.put(2, 4, kind);
         s.win.memo = {"старое"};
-        s.win.visible["GB1"] = false;
+        s.win.visible[Widget::Dialog] = false;
         s.click(2, 4);
         EXPECT_TRUE(s.game.session.panel == Panel::BuildingDialog);
-        EXPECT_TRUE(s.win.visible["GB1"]);
-        EXPECT_TRUE(s.win.visible["Panel5"]);
+        EXPECT_TRUE(s.win.visible[Widget::Dialog]);
+        EXPECT_TRUE(s.win.visible[Widget::DialogWorkersPart]);
         const std::string header(kindTexts(*catalogueByKind(kind)).header);
-        EXPECT_EQ(s.win["GB1"], header + "3:5)");
+        EXPECT_EQ(s.win[Widget::Dialog], header + "3:5)");
         if (kind == ckBolnica)
             EXPECT_EQ(s.win.memo, (Lines{"Больница служит для увеличения продолжительности жизни наших колонистов!",
                                          "Каждый работающий врач повышает продолжительность жизни на один год!!! :)"}));
@@ -678,7 +648,7 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
     Site s;
     s.put(2, 4, ckPol);
     s.click(2, 4);
-    EXPECT_EQ(s.win["GB1"], "ПОЛЕ: (квадрат 3:5)");
+    EXPECT_EQ(s.win[Widget::Dialog], "ПОЛЕ: (квадрат 3:5)");
 }
 
 }  // namespace

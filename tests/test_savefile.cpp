@@ -99,8 +99,8 @@ struct Snapshot {
     Colony colony;
     std::map<std::pair<int32_t, int32_t>, int32_t> cells;
     int drawCalls;
-    std::map<std::string, bool, std::less<>> enabled, visible;
-    std::map<std::string, std::string, std::less<>> text;
+    std::map<Widget, bool> enabled, visible;
+    std::map<Widget, std::string> text;
 
     explicit Snapshot(const Fixture& f)
         : colony(f.game->colony),
@@ -137,13 +137,13 @@ TEST(SaveFile, ACraftedGameOpensToTheSameTablesAndSavesToTheSameBytes) {
     EXPECT_EQ(g.session.censusFilter[2], true);
     EXPECT_EQ(g.session.censusFilter[kFilterAll], false);
     EXPECT_FALSE(g.session.busy());
-    for (auto name : {"Panel2", "Panel4", "Panel1", "Panel3", "imPole", "BHod"}) EXPECT_TRUE(b.win.enabled[name]);
-    EXPECT_FALSE(b.win.visible["GB1"]);
-    EXPECT_FALSE(b.win.visible["Panel7"]);
+    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear}) EXPECT_TRUE(b.win.enabled[name]);
+    EXPECT_FALSE(b.win.visible[Widget::Dialog]);
+    EXPECT_FALSE(b.win.visible[Widget::Census]);
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) EXPECT_EQ(b.win.kindDrawnAt(x, y), g.colony.map[x][y].kind);
-    EXPECT_EQ(b.win["LGod"], "ГОД: 3");
-    EXPECT_EQ(b.win["LKamen"], a.win["LKamen"]);
+    EXPECT_EQ(b.win[Widget::Year], "ГОД: 3");
+    EXPECT_EQ(b.win[Widget::Stone], a.win[Widget::Stone]);
 
     EXPECT_EQ(save(b), bytes);
 }
@@ -310,8 +310,8 @@ TEST(OpenFile, AMissingFileBeforeAnyGameLeavesPlayDisabled) {
     f.g().apply({Act::Open});
     EXPECT_EQ(f.win.messages, std::vector<std::string>{kCannotOpen});
     before->expectSame(f);
-    EXPECT_FALSE(f.win.enabled["Panel2"]);
-    EXPECT_FALSE(f.win.enabled["BHod"]);
+    EXPECT_FALSE(f.win.enabled[Widget::Right]);
+    EXPECT_FALSE(f.win.enabled[Widget::EndYear]);
 }
 
 TEST(OpenFile, AcceptsWhatAGameCanHold) {

@@ -263,10 +263,10 @@ void Game::cellReport() {
     win_.memoClear();
     if (row->maxWorkers > 0) {
         addNotes(win_, cell.kind);
-        win_.setText("GB1", header);
-        win_.setVisible("Panel5", true);
+        win_.setText(Widget::Dialog, header);
+        win_.setVisible(Widget::DialogWorkersPart, true);
         ShowBuildingDialog();
-        win_.setVisible("GB1", true);
+        win_.setVisible(Widget::Dialog, true);
         session.panel = Panel::BuildingDialog;
         return;
     }

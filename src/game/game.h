@@ -169,11 +169,11 @@ public:
     // ---- what the pointer shows under the map, changing nothing but the cell pointed at ----
     void pointAtMap(int x, int y);  // a pixel of the map
     void pointAtBuildButton(int32_t kind);
-    void pointAt(std::string_view control);  // a control with a hint of its own (hasHint)
+    void pointAt(Widget control);  // a control with a hint of its own (hasHint)
     void pointAtCensusFilter();
     void pointAtCancel();
-    static bool hasHint(std::string_view control);
-    static std::string hintText(std::string_view control);  // what pointAt shows, empty for none
+    static bool hasHint(Widget control);
+    static std::string hintText(Widget control);  // what pointAt shows, empty for none
     static std::string buildButtonHint(int32_t kind);        // what pointAtBuildButton shows
 
     // ---- questions that change nothing and draw no number ----

@@ -35,6 +35,7 @@ TFZarvel::TFZarvel(QWidget* parent)
     setWindowTitle(qstr(texts().title));
     loadPictures();
     buildForm();
+    findWidgets();
     bindEvents();
     setUpMemory();
     keepChronicleWithMoves();
@@ -50,17 +51,9 @@ TFZarvel::TFZarvel(QWidget* parent)
 // The widgets outlive the game by a moment; no event may reach it then.
 TFZarvel::~TFZarvel() { game_.reset(); }
 
-QObject* TFZarvel::find(std::string_view name) const {
-    QObject* o = controls_.value(qstr(name));
-    if (!o) qWarning("no control named %s", qstr(name).toUtf8().constData());
-    return o;
-}
-
-QWidget* TFZarvel::widget(const QString& name) const { return qobject_cast<QWidget*>(controls_.value(name)); }
-
 // ---- Window ----
 
-void TFZarvel::setText(std::string_view control, std::string_view text) {
+void TFZarvel::setText(Widget control, std::string_view text) {
     QObject* o = find(control);
     const QString t = qstr(text);
     if (auto* l = qobject_cast<QLabel*>(o)) l->setText(t);
@@ -69,19 +62,19 @@ void TFZarvel::setText(std::string_view control, std::string_view text) {
     else if (auto* a = qobject_cast<QAction*>(o)) a->setText(t);
 }
 
-void TFZarvel::setVisible(std::string_view control, bool visible) {
+void TFZarvel::setVisible(Widget control, bool visible) {
     QObject* o = find(control);
     if (auto* w = qobject_cast<QWidget*>(o)) w->setVisible(visible);
     else if (auto* a = qobject_cast<QAction*>(o)) a->setVisible(visible);
 }
 
-void TFZarvel::setEnabled(std::string_view control, bool enabled) {
+void TFZarvel::setEnabled(Widget control, bool enabled) {
     QObject* o = find(control);
     if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(enabled);
     else if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(enabled);
 }
 
-void TFZarvel::setBackground(std::string_view control, Colour colour) {
+void TFZarvel::setBackground(Widget control, Colour colour) {
     auto* w = qobject_cast<QWidget*>(find(control));
     if (!w) return;
     QPalette p = w->palette();
@@ -159,7 +152,7 @@ void TFZarvel::drawCell(int32_t px, int32_t py, int32_t kind) {
     map_->update(px, py, cellImages_[static_cast<size_t>(kind)].width(), cellImages_[static_cast<size_t>(kind)].height());
 }
 
-void TFZarvel::showSunFrame(std::string_view sun, int frame) {
+void TFZarvel::showSunFrame(Widget sun, int frame) {
     auto* box = qobject_cast<PictureBox*>(find(sun));
     if (box && frame >= 0 && frame < static_cast<int>(sunFrames_.size()))
         box->setPixmap(sunFrames_[static_cast<size_t>(frame)]);
@@ -247,7 +240,7 @@ void TFZarvel::pointAtMap(QPoint at) {
     act([&] { game_->pointAtMap(at.x(), at.y()); });
 }
 
-void TFZarvel::pointAtHinted(const QString& name) { act([&] { game_->pointAt(name.toStdString()); }); }
+void TFZarvel::pointAtHinted(Widget widget) { act([&] { game_->pointAt(widget); }); }
 
 void TFZarvel::pointAt(const Control& control) {
     act([&] {
@@ -255,7 +248,7 @@ void TFZarvel::pointAt(const Control& control) {
             case Pointing::BuildButton: game_->pointAtBuildButton(control.click->arg); break;
             case Pointing::CensusFilter: game_->pointAtCensusFilter(); break;
             case Pointing::Cancel: game_->pointAtCancel(); break;
-            case Pointing::Hint: game_->pointAt(control.name); break;
+            case Pointing::Hint: game_->pointAt(control.widget); break;
             case Pointing::Map: break;
         }
     });
@@ -277,14 +270,15 @@ void TFZarvel::hoverOver(QWidget* w, const QMouseEvent* e) {
     QWidget* control = controlOf(w);
     while (control && !control->isEnabled()) control = controlOf(control->parentWidget());
     if (!control) return;
-    const QString name = control->objectName();
-    const Control* row = controlNamed(name.toStdString());
+    const std::optional<Widget> widget = widgetNamed(control->objectName().toStdString());
+    if (!widget) return;
+    const Control* row = controlRow(*widget);
     if (row && row->pointing == Pointing::Map)
         pointAtMap(w == control ? e->position().toPoint() : control->mapFrom(w, e->position().toPoint()));
     else if (row && row->pointing != Pointing::Hint)
         pointAt(*row);
-    else if (Game::hasHint(name.toStdString()))
-        pointAtHinted(name);
+    else if (Game::hasHint(*widget))
+        pointAtHinted(*widget);
 }
 
 bool TFZarvel::eventFilter(QObject* watched, QEvent* event) {

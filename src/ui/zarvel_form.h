@@ -47,15 +47,15 @@ public:
     const Chronicle& chronicle() const { return chronicle_; }
 
     // ---- Window ----
-    void setText(std::string_view control, std::string_view text) override;
-    void setVisible(std::string_view control, bool visible) override;
-    void setEnabled(std::string_view control, bool enabled) override;
-    void setBackground(std::string_view control, Colour colour) override;
+    void setText(Widget control, std::string_view text) override;
+    void setVisible(Widget control, bool visible) override;
+    void setEnabled(Widget control, bool enabled) override;
+    void setBackground(Widget control, Colour colour) override;
     void memoClear() override;
     void memoAdd(std::string_view line) override;
     void drawGrid() override;
     void drawCell(int32_t px, int32_t py, int32_t kind) override;
-    void showSunFrame(std::string_view sun, int frame) override;
+    void showSunFrame(Widget sun, int frame) override;
     void showMessage(std::string_view text) override;
     std::optional<std::string> runFileDialog(FileDialog dialog) override;
     bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override;
@@ -69,7 +69,7 @@ public:
     void clickMap(QPoint at);
     void pointAtMap(QPoint at);
     void pointAt(const Control& control);
-    void pointAtHinted(const QString& name);
+    void pointAtHinted(Widget widget);
     void turnSun();
     void turnSecondSun();
 
@@ -102,6 +102,7 @@ private:
     void buildHelp(QWidget* parent);
     void buildMenu();
     void buildEditMenu(QMenuBar* bar);
+    void findWidgets();
     void bindEvents();
     void bindHovers();
     void startTimers();
@@ -150,10 +151,11 @@ private:
     void saveChronicleBeside(const std::string& savePath, bool sayWhenFailed);
     void openChronicleBeside(const std::string& openedPath);
 
-    QObject* find(std::string_view name) const;
+    QObject* find(Widget w) const { return widgets_[static_cast<size_t>(w)]; }
     QWidget* widget(const QString& name) const;
 
-    QHash<QString, QObject*> controls_;
+    QHash<QString, QObject*> controls_;  // every named widget, while the form is built
+    std::array<QObject*, kWidgets> widgets_{};
     std::array<QImage, kCellKinds> cellImages_;
     std::array<QPixmap, kCellKinds> cellPixmaps_;
     std::array<QPixmap, 4> sunFrames_;

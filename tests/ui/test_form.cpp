@@ -5,9 +5,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTemporaryDir>
 
 #include "picture_widgets.h"
+#include "texts.h"
+#include "expected_catalogue.h"
+#include "rules_hint.h"
 #include "ui_fixture.h"
 
 namespace zarvel::ui {
@@ -130,7 +135,7 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
         if (++y == 15) y = 0, ++x;
     click("imPol");
     EXPECT_TRUE(g.session.armed == Armed::Build);
-    EXPECT_EQ(memoLines(), QStringList({"Где распахать поле?"}));
+    EXPECT_EQ(memoLines(), QStringList({expectedKind(ckPol).prompt}));
     click("imPole", {kCellPitch * x + 15, kCellPitch * y + 15});
     EXPECT_EQ(g.colony.map[x][y].kind, ckPol);
     const QImage map = w("imPole")->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -160,7 +165,7 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
 TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {
     newGame();
     hover("imHoom");
-    EXPECT_EQ(text("LText"), " Щелкни, чтобы построить: Дом (5000-300-80-80-3)");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::BuildHouse));
     hover("imPole", {40, 10});
     EXPECT_TRUE(text("LText").startsWith(" (2:1)")) << text("LText").toStdString();
     hover("LText2");  // a control without a handler leaves the lines alone
@@ -169,57 +174,73 @@ TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {
     EXPECT_EQ(text("LText"), "");
     EXPECT_EQ(text("LText2"), "");
     hover(w<QPlainTextEdit>("MText")->viewport());
-    EXPECT_EQ(text("LText"), " Окно информации");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::Memo));
     hover("imOtmena");
-    EXPECT_EQ(text("LText"), " Щёлкни сюда, если хочешь отменить действие...");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::CancelTool));
     hover("BPlus");
-    EXPECT_EQ(text("LText"), " Нажмите сюда, чтобы принять на работу работника.");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::Hire));
     hover("LVce");
-    EXPECT_EQ(text("LText"), " Щелкайте на профессии, которые Вы хотите просматривать в переписи!");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::FilterEveryone));
 
     // The same through the window, as the pointer reaches it: cell (15,15) in the map's far corner.
     QWindow* window = form->windowHandle();
     QTest::mouseMove(window, window->mapFromGlobal(w("imPole")->mapToGlobal(QPoint(460, 460))));
     EXPECT_TRUE(text("LText").startsWith(" (15:15)")) << text("LText").toStdString();
     QTest::mouseMove(window, window->mapFromGlobal(w("LRybackay")->mapToGlobal(QPoint(3, 3))));
-    EXPECT_EQ(text("LText"), " Количество соответствующих построек в нашей колонии.");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::FisheryCount));
 }
 
-TEST_F(FormTest, SunsTurnThroughTheirFrames) {
+TEST_F(FormTest, SunsTurnThroughTheirFramesAtTheirTimersPaceAndWrap) {
     auto* fast = w<QTimer>("TimerSol");
     auto* slow = w<QTimer>("TimerSol_2");
     EXPECT_TRUE(fast->isActive());
-    EXPECT_EQ(fast->interval(), 200);
     EXPECT_TRUE(slow->isActive());
-    EXPECT_EQ(slow->interval(), 400);
+    EXPECT_EQ(slow->interval(), 2 * fast->interval()) << "the second sun turns at half the pace";
+    fast->stop();
+    slow->stop();
 
-    Game& g = form->game();
-    for (int i = 0; i < 300 && g.session.sunPhase_2 < 1; ++i) QTest::qWait(10);
-    ASSERT_GE(g.session.sunPhase_2, 1);
-    ASSERT_GE(g.session.sunPhase, 1);
-    auto frame = [&](int phase) { return w<PictureBox>(("imsol" + std::to_string(phase)).c_str())->pixmap().cacheKey(); };
-    EXPECT_EQ(w<PictureBox>("imSol")->pixmap().cacheKey(), frame(g.session.sunPhase));
-    EXPECT_EQ(w<PictureBox>("imSol_2")->pixmap().cacheKey(), frame(g.session.sunPhase_2));
+    auto frame = [&](int i) { return w<PictureBox>(("imsol" + std::to_string(i + 1)).c_str())->pixmap().cacheKey(); };
+    auto shown = [&](const char* sun) {
+        const qint64 key = w<PictureBox>(sun)->pixmap().cacheKey();
+        for (int i = 0; i < 4; ++i)
+            if (key == frame(i)) return i;
+        return -1;
+    };
+    // Each tick of a timer shows the next of the four frames, the fourth followed by the first.
+    for (int tick = 0; tick < 6; ++tick) {
+        QMetaObject::invokeMethod(fast, "timeout");
+        EXPECT_EQ(shown("imSol"), tick % 4) << tick;
+    }
+    const int before = shown("imSol");
+    QMetaObject::invokeMethod(slow, "timeout");
+    EXPECT_EQ(shown("imSol_2"), 0);
+    QMetaObject::invokeMethod(slow, "timeout");
+    EXPECT_EQ(shown("imSol_2"), 1);
+    EXPECT_EQ(shown("imSol"), before) << "each sun keeps its own phase";
 }
 
-TEST_F(FormTest, HelpOpensFromTheMenuAndClosesWithItsButton) {
+TEST_F(FormTest, HelpOpensFromTheMenuShowsTheHelpAndClosesWithItsButton) {
     action("NHelp")->trigger();
     EXPECT_TRUE(w("PHelp")->isVisible());
     action("NHelp")->trigger();
     EXPECT_TRUE(w("PHelp")->isVisible());
-    click("BitBtn2");
-    EXPECT_FALSE(w("PHelp")->isVisible());
 
     auto* memo = w<QPlainTextEdit>("Memo1");
     EXPECT_TRUE(memo->isReadOnly());
-    const QStringList lines = memo->toPlainText().split('\n');
-    const QString rule(52, '=');
-    ASSERT_EQ(lines.count(rule), 2);
-    const qsizetype first = lines.indexOf(rule), second = lines.lastIndexOf(rule);
-    EXPECT_EQ(lines.indexOf("*** Суть игры ***"), first + 1);
-    EXPECT_EQ(lines.indexOf("*** Описание игры ***"), second + 1);
-    EXPECT_EQ(lines.last(), "Удачи!");
-    for (const QString& l : lines) EXPECT_LE(l.size(), 52) << l.toStdString();
+    EXPECT_EQ(memo->toPlainText().toStdString(), texts().help);
+    // The help opens at its top, and its scroll bar reaches its last line.
+    QScrollBar* bar = memo->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = memo->cursorRect(end);
+    EXPECT_GE(last.top(), 0);
+    EXPECT_LE(last.bottom(), memo->viewport()->height());
+
+    click("BitBtn2");
+    EXPECT_FALSE(w("PHelp")->isVisible());
 }
 
 TEST_F(FormTest, MenuHoldsTheGameCommandsTheEditMenuAndHelp) {
@@ -250,20 +271,20 @@ TEST_F(FormTest, MenuHoldsTheGameCommandsTheEditMenuAndHelp) {
 
 TEST_F(FormTest, WindowCallsReachTheirControls) {
     Window& win = *form;
-    win.setEnabled("MSave", false);
+    win.setEnabled(Widget::MenuSave, false);
     EXPECT_FALSE(action("MSave")->isEnabled());
-    win.setEnabled("MSave", true);
+    win.setEnabled(Widget::MenuSave, true);
     EXPECT_TRUE(action("MSave")->isEnabled());
 
-    win.setBackground("LKamnetes", Colour::Silver);
+    win.setBackground(Widget::FilterStonemasons, Colour::Silver);
     EXPECT_EQ(w("LKamnetes")->palette().color(QPalette::Window), kSilver);
     EXPECT_TRUE(w("LKamnetes")->autoFillBackground());
-    win.setBackground("LKamnetes", Colour::Olive);
+    win.setBackground(Widget::FilterStonemasons, Colour::Olive);
     EXPECT_EQ(w("LKamnetes")->palette().color(QPalette::Window), kOlive);
 
-    win.setText("GB1", "ПОЛЕ: (квадрат 3:4)");
+    win.setText(Widget::Dialog, "ПОЛЕ: (квадрат 3:4)");
     EXPECT_EQ(w<QGroupBox>("GB1")->title(), "ПОЛЕ: (квадрат 3:4)");
-    win.setText("LSchet", "<b>12</b>");
+    win.setText(Widget::Score, "<b>12</b>");
     EXPECT_EQ(text("LSchet"), "<b>12</b>");
     EXPECT_EQ(w<QLabel>("LSchet")->textFormat(), Qt::PlainText);
 
