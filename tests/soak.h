@@ -115,7 +115,7 @@ public:
                 return "year";
             case 21:
             case 22:
-                return undoOrRedo(below(2) == 0 ? "MUndo" : "MRedo");
+                return undoOrRedo(below(2) == 0 ? Act::Undo : Act::Redo);
             default:
                 if (choosing()) return "menu disabled";
                 return saveAndOpen();
@@ -144,11 +144,13 @@ private:
     }
 
     // Undo or redo, as the menu offers them.
-    std::string undoOrRedo(std::string_view item) {
+    std::string undoOrRedo(Act act) {
+        const Widget item = act == Act::Undo ? Widget::MenuUndo : Widget::MenuRedo;
+        const std::string name = ui::nameOf(item);
         auto it = fx_.win.enabled.find(item);
-        if (it == fx_.win.enabled.end() || !it->second) return std::string(item) + " disabled";
-        play({item == "MUndo" ? Act::Undo : Act::Redo});
-        return std::string(item);
+        if (it == fx_.win.enabled.end() || !it->second) return name + " disabled";
+        play({act});
+        return name;
     }
 
     // Every move passes here, so that the soak keeps its own record of the games an undo and a redo bring back.

@@ -61,7 +61,7 @@ TEST(Names, AColonistIsCalledFromTheListOfHisSex) {
     } const cases[] = {{1, 0, "Бандобрас"}, {1, 35, "Трандуил"}, {0, 16, "Селестина"}};
     for (const Case& c : cases) {
         TColonist colonist;
-        colonist.male = c.male;
+        colonist.male = static_cast<uint8_t>(c.male);
         colonist.name = c.name;
         EXPECT_EQ(colonistName(colonist), c.called);
     }

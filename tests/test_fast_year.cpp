@@ -60,8 +60,8 @@ void randomColony(Game& g, std::mt19937& rnd) {
 
 // The reference year does not pass the game's door, so it keeps no year to take back.
 auto withoutEditMenu(auto text) {
-    text.erase("MUndo");
-    text.erase("MRedo");
+    text.erase(Widget::MenuUndo);
+    text.erase(Widget::MenuRedo);
     return text;
 }
 

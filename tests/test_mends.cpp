@@ -60,13 +60,13 @@ TEST(Mends, ADeathOfTheColonyWhileATradeIsChosenClosesTheChoice) {
     g.CountBuildings();
     g.apply({Act::OpenCensus});
     g.apply({Act::Retrain});
-    ASSERT_TRUE(f.win.visible["Panel9"]);
+    ASSERT_TRUE(f.win.visible[Widget::TradeChoice]);
     for (int32_t i = 0; i < g.colony.gs.population; ++i) g.colony.colonists[i].lifespan = 0;
 
     g.apply({Act::EndYear});
     ASSERT_EQ(f.win.messages, std::vector<std::string>{"Ваша колония ВЫМЕРЛА! :("});
-    EXPECT_FALSE(f.win.visible["Panel9"]);
-    for (const char* c : {"Panel7", "MNew", "MOpen", "MSave"}) EXPECT_TRUE(f.win.enabled[c]) << c;
+    EXPECT_FALSE(f.win.visible[Widget::TradeChoice]);
+    for (Widget c : {Widget::Census, Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave}) EXPECT_TRUE(f.win.enabled[c]) << c;
     // Nobody of the new colony was given the trade: its 25 have the trades every new colony starts with.
     EXPECT_EQ(g.colony.gs.population, 25);
     EXPECT_EQ(g.colony.gs.nByProfession, (std::array<int32_t, kTrades>{6, 7, 5, 4, 0, 0, 0, 0, 3}));

@@ -38,15 +38,16 @@ struct Colony7 {
 
 // What the status panels and the map show must be the colony's own after a restore.
 void expectWindowShows(const Game& g, const FakeWindow& w,
-                       const std::map<std::string, std::string, std::less<>>& labels) {
+                       const std::map<Widget, std::string>& labels) {
     for (const auto& [name, text] : labels) EXPECT_EQ(w[name], text) << name;
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) ASSERT_EQ(w.kindDrawnAt(x, y), g.colony.map[x][y].kind) << x << ":" << y;
 }
 
-std::map<std::string, std::string, std::less<>> statusOf(const FakeWindow& w) {
-    std::map<std::string, std::string, std::less<>> shown;
-    for (const char* name : {"LGod", "LFood", "LDerevo", "LJelezo", "LChel", "LRab", "LSvob", "LSchet", "LPole"})
+std::map<Widget, std::string> statusOf(const FakeWindow& w) {
+    std::map<Widget, std::string> shown;
+    for (Widget name : {Widget::Year, Widget::Food, Widget::Wood, Widget::Iron, Widget::Population, Widget::Workers,
+                        Widget::Idle, Widget::Score, Widget::FieldCount})
         shown[name] = w[name];
     return shown;
 }
@@ -116,14 +117,14 @@ TEST(Undo, EveryKindOfMoveGoesBackAndComesAgainByteForByte) {
         const auto shownAfter = statusOf(c.w);
         ASSERT_NE(before, after);
         ASSERT_EQ(c.g.history.undoDepth(), depth + 1);
-        EXPECT_EQ(c.w["MUndo"], std::string("Отменить: ") + mc.label);
-        EXPECT_TRUE(c.w.enabled["MUndo"]);
+        EXPECT_EQ(c.w[Widget::MenuUndo], std::string("Отменить: ") + mc.label);
+        EXPECT_TRUE(c.w.enabled[Widget::MenuUndo]);
 
         c.play({{Act::Undo}});
         EXPECT_TRUE(c.g.snapshot() == before);
         EXPECT_EQ(c.w.memo.back(), std::string("Отменено: ") + mc.label);
-        EXPECT_EQ(c.w["MRedo"], std::string("Повторить: ") + mc.label);
-        EXPECT_TRUE(c.w.enabled["MRedo"]);
+        EXPECT_EQ(c.w[Widget::MenuRedo], std::string("Повторить: ") + mc.label);
+        EXPECT_TRUE(c.w.enabled[Widget::MenuRedo]);
         expectWindowShows(c.g, c.w, shownBefore);
         c.w.dialogAnswers = {std::string("undone.zrv")};
         c.play({{Act::Save}});  // saving is no move, and writes the game undone
@@ -133,8 +134,8 @@ TEST(Undo, EveryKindOfMoveGoesBackAndComesAgainByteForByte) {
         c.play({{Act::Redo}});
         EXPECT_TRUE(c.g.snapshot() == after);
         EXPECT_EQ(c.w.memo.back(), std::string("Повторено: ") + mc.label);
-        EXPECT_EQ(c.w["MRedo"], "Повторить");
-        EXPECT_FALSE(c.w.enabled["MRedo"]);
+        EXPECT_EQ(c.w[Widget::MenuRedo], "Повторить");
+        EXPECT_FALSE(c.w.enabled[Widget::MenuRedo]);
         expectWindowShows(c.g, c.w, shownAfter);
     }
 }
@@ -145,7 +146,7 @@ TEST(Undo, AYearTakenAgainIsTheSameYear) {
     c.play({{Act::EndYear}});
     const Snapshot year = c.g.snapshot();
     const auto memo = c.w.memo;
-    EXPECT_EQ(c.w["MUndo"], "Отменить: ход (год 4)");
+    EXPECT_EQ(c.w[Widget::MenuUndo], "Отменить: ход (год 4)");
     c.play({{Act::Undo}});
     EXPECT_EQ(c.g.colony.gs.year, 3);
     c.play({{Act::EndYear}});
@@ -161,9 +162,9 @@ TEST(Undo, ANewMoveDropsWhatCouldBeRedone) {
     c.pointAt(kField);
     c.play({{Act::ChooseCell}});
     EXPECT_FALSE(c.g.canRedo());
-    EXPECT_EQ(c.w["MRedo"], "Повторить");
-    EXPECT_FALSE(c.w.enabled["MRedo"]);
-    EXPECT_EQ(c.w["MUndo"], "Отменить: укрепление Поле");
+    EXPECT_EQ(c.w[Widget::MenuRedo], "Повторить");
+    EXPECT_FALSE(c.w.enabled[Widget::MenuRedo]);
+    EXPECT_EQ(c.w[Widget::MenuUndo], "Отменить: укрепление Поле");
 }
 
 TEST(Undo, BothItemsWaitForWhatIsStartedOrOpen) {
@@ -186,10 +187,10 @@ TEST(Undo, BothItemsWaitForWhatIsStartedOrOpen) {
         Colony7 c;
         c.play({{Act::EndYear}, {Act::EndYear}, {Act::Undo}});
         c.g.colony.gs.stock = {90000, 9000, 9000, 9000, 9000};  // no granary keeps the food over a year
-        ASSERT_TRUE(c.w.enabled["MUndo"] && c.w.enabled["MRedo"]);
+        ASSERT_TRUE(c.w.enabled[Widget::MenuUndo] && c.w.enabled[Widget::MenuRedo]);
         start(c);
-        EXPECT_FALSE(c.w.enabled["MUndo"]);
-        EXPECT_FALSE(c.w.enabled["MRedo"]);
+        EXPECT_FALSE(c.w.enabled[Widget::MenuUndo]);
+        EXPECT_FALSE(c.w.enabled[Widget::MenuRedo]);
         const Snapshot now = c.g.snapshot();
         c.play({{Act::Undo}, {Act::Redo}});
         EXPECT_TRUE(c.g.snapshot() == now);
@@ -226,7 +227,7 @@ TEST(Undo, WhatChangesNoColonyIsNoMove) {
         Colony7 c;
         act(c);
         EXPECT_FALSE(c.g.canUndo());
-        EXPECT_EQ(c.w["MUndo"], "Отменить");
+        EXPECT_EQ(c.w[Widget::MenuUndo], "Отменить");
     }
 }
 
@@ -234,7 +235,7 @@ TEST(Undo, TheFirstColonyHasNothingBeforeIt) {
     Fixture f;
     f.g().apply({Act::NewGame});
     EXPECT_FALSE(f.g().canUndo());
-    EXPECT_FALSE(f.win.enabled["MUndo"]);
+    EXPECT_FALSE(f.win.enabled[Widget::MenuUndo]);
 }
 
 TEST(Undo, RetrainingIsOneMoveWithTheYearsTakenDuringTheChoice) {
@@ -243,7 +244,7 @@ TEST(Undo, RetrainingIsOneMoveWithTheYearsTakenDuringTheChoice) {
     const Snapshot before = c.g.snapshot();
     c.play({{Act::Retrain}, {Act::EndYear}, {Act::ChooseTrade, 2}, {Act::CloseCensus}});
     EXPECT_EQ(c.g.history.undoDepth(), 1u);
-    EXPECT_EQ(c.w["MUndo"], "Отменить: переобучение");
+    EXPECT_EQ(c.w[Widget::MenuUndo], "Отменить: переобучение");
     c.play({{Act::Undo}});
     EXPECT_TRUE(c.g.snapshot() == before);
 }
@@ -258,7 +259,7 @@ TEST(Undo, AGroupOfMovesIsOneStep) {
     c.g.endGroup();
     EXPECT_EQ(c.g.colony.buildings[0].workers, 3);
     EXPECT_EQ(c.g.history.undoDepth(), 1u);
-    EXPECT_EQ(c.w["MUndo"], "Отменить: найм 3");
+    EXPECT_EQ(c.w[Widget::MenuUndo], "Отменить: найм 3");
     c.play({{Act::CloseDialog}});
     c.play({{Act::Undo}});
     EXPECT_TRUE(c.g.snapshot() == before);

@@ -228,7 +228,7 @@ TEST_F(Workforce, ShiftClickHiresOrFiresTheWholeBatchInOneLine) {
         g.apply({c.batch});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", c.line}));
         EXPECT_TRUE(g.colony == twin.g().colony);
-        EXPECT_EQ(w["infoRab"], std::to_string(g.colony.buildings[1].workers));
+        EXPECT_EQ(w[Widget::DialogWorking], std::to_string(g.colony.buildings[1].workers));
     }
 }
 

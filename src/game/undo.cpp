@@ -148,7 +148,7 @@ void Game::restore(const Snapshot& s) {
 // Written only when they change, so that a move which keeps nothing leaves the window as it was.
 void Game::showEditMenu() {
     const Texts& t = texts();
-    const auto item = [&](size_t i, std::string_view name, std::string_view caption, bool possible, bool kept,
+    const auto item = [&](size_t i, Widget name, std::string_view caption, bool possible, bool kept,
                           const std::string& label) {
         std::pair<std::string, bool> shown{std::string(caption), possible};
         if (kept) shown.first += std::string(t.itemLabel) + label;
@@ -157,8 +157,8 @@ void Game::showEditMenu() {
         win_.setEnabled(name, possible);
         editMenuShown_[i] = std::move(shown);
     };
-    item(0, "MUndo", t.undoItem, canUndo(), history.canUndo(), history.canUndo() ? history.undoLabel() : std::string());
-    item(1, "MRedo", t.redoItem, canRedo(), history.canRedo(), history.canRedo() ? history.redoLabel() : std::string());
+    item(0, Widget::MenuUndo, t.undoItem, canUndo(), history.canUndo(), history.canUndo() ? history.undoLabel() : std::string());
+    item(1, Widget::MenuRedo, t.redoItem, canRedo(), history.canRedo(), history.canRedo() ? history.redoLabel() : std::string());
     editMenuWritten_ = true;
 }
 

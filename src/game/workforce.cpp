@@ -269,8 +269,8 @@ void Game::chooseTrade(int32_t trade) {
 
 void Game::closeTradeChoice() {
     session.choosingTrade = false;
-    win_.setVisible("Panel9", false);
-    win_.setEnabled("Panel7", true);
+    win_.setVisible(Widget::TradeChoice, false);
+    win_.setEnabled(Widget::Census, true);
     for (auto item : kGameMenu) win_.setEnabled(item, true);
 }
 

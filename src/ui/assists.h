@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "window.h"
+
 class QAction;
 class QWidget;
 
@@ -32,7 +34,7 @@ private:
     void nameForReaders();
     void buildViewMenu();
 
-    bool press(const char* control);  // as a click would, when the player could reach the control
+    bool press(Widget control);  // as a click would, when the player could reach the control
     void moveCursor(QPoint step);
     void clickUnderCursor();
     void escape();

@@ -205,7 +205,7 @@ void TFZarvel::buildForm() {
     buildMenu();
     applyClassicLook(this);
     // The census stays readable while a trade is chosen for the colonist it shows; it only takes no input.
-    keepLookWhenDisabled(widget(QStringLiteral("Panel7")));
+    keepLookWhenDisabled(widget(Widget::Census));
 }
 
 void TFZarvel::buildTop(QWidget* parent) {
@@ -434,16 +434,18 @@ void TFZarvel::buildEditMenu(QMenuBar* bar) {
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 }
 
+void TFZarvel::send(const Control& control, bool batch) {
+    if (control.command != Command::None) command(control.command);
+    else if (control.pointing == Pointing::Map) clickMap(map_->clickPos());
+    else if (batch && control.shiftClick) play(*control.shiftClick);
+    // A year the player ends is kept for continuing; the window benchmark measures the turn alone.
+    else if (control.click && play(*control.click).yearEnded) keepAutosave(false);
+}
+
 // A control the table names but the form lacks is a misspelling: the window refuses to start.
 void TFZarvel::onClick(const Control& control) {
     QObject* o = widgets_[static_cast<size_t>(control.widget)];
-    auto handler = [this, &control] {
-        if (control.command != Command::None) command(control.command);
-        else if (control.pointing == Pointing::Map) clickMap(map_->clickPos());
-        else if (control.shiftClick && (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) play(*control.shiftClick);
-        // A year the player ends is kept for continuing; the window benchmark measures the turn alone.
-        else if (control.click && play(*control.click).yearEnded) keepAutosave(false);
-    };
+    auto handler = [this, &control] { send(control, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); };
     if (auto* p = qobject_cast<PictureBox*>(o)) connect(p, &PictureBox::clicked, this, handler);
     else if (auto* b = qobject_cast<QPushButton*>(o)) connect(b, &QPushButton::clicked, this, handler);
     else if (auto* l = qobject_cast<ClickLabel*>(o)) connect(l, &ClickLabel::clicked, this, handler);

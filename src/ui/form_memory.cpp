@@ -21,15 +21,15 @@ namespace zarvel::ui {
 
 void TFZarvel::setUpMemory() {
     // Opening from memory is opening: it waits whenever the open item does.
-    connect(qobject_cast<QAction*>(find(controlFor(Act::Open))), &QAction::enabledChanged, this,
+    connect(qobject_cast<QAction*>(find(Widget::MenuOpen)), &QAction::enabledChanged, this,
             &TFZarvel::refreshMemoryMenu);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { keepAutosave(false); });
     refreshMemoryMenu();
 }
 
 void TFZarvel::refreshMemoryMenu() {
-    const bool canOpen = qobject_cast<QAction*>(find(controlFor(Act::Open)))->isEnabled();
-    qobject_cast<QAction*>(find(controlFor(Command::Continue)))->setEnabled(canOpen && hasAutosave());
+    const bool canOpen = qobject_cast<QAction*>(find(Widget::MenuOpen))->isEnabled();
+    qobject_cast<QAction*>(find(Widget::MenuContinue))->setEnabled(canOpen && hasAutosave());
     // The chosen item may be the one emitting its signal now: let it go once that is over.
     for (QAction* old : recentMenu_->actions()) {
         recentMenu_->removeAction(old);
@@ -49,7 +49,7 @@ void TFZarvel::refreshMemoryMenu() {
     recentMenu_->menuAction()->setEnabled(canOpen && !games.isEmpty());
 }
 
-bool TFZarvel::gameInProgress() const { return widget(QString::fromLatin1(controlFor(Act::EndYear)))->isEnabled(); }
+bool TFZarvel::gameInProgress() const { return widget(Widget::EndYear)->isEnabled(); }
 
 // ---- what each move did ----
 

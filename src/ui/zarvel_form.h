@@ -44,6 +44,7 @@ public:
 
     Game& game() { return *game_; }
     QObject* control(const QString& name) const { return controls_.value(name); }
+    QObject* find(Widget w) const { return widgets_[static_cast<size_t>(w)]; }
     const Chronicle& chronicle() const { return chronicle_; }
 
     // ---- Window ----
@@ -64,6 +65,8 @@ public:
     using QMainWindow::setVisible;
 
     // ---- what the player's clicks and pointing hand to the rules ----
+    // What a click on the control sends, or with Shift held (`batch`) its batch move where it has one.
+    void send(const Control& control, bool batch);
     Outcome play(Move move);  // the move, and everything that follows the game hearing what it did
     void command(Command command);
     void clickMap(QPoint at);
@@ -151,8 +154,8 @@ private:
     void saveChronicleBeside(const std::string& savePath, bool sayWhenFailed);
     void openChronicleBeside(const std::string& openedPath);
 
-    QObject* find(Widget w) const { return widgets_[static_cast<size_t>(w)]; }
-    QWidget* widget(const QString& name) const;
+    // Any time, also while the form is being built.
+    QWidget* widget(Widget w) const { return qobject_cast<QWidget*>(controls_.value(QString::fromLatin1(nameOf(w)))); }
 
     QHash<QString, QObject*> controls_;  // every named widget, while the form is built
     std::array<QObject*, kWidgets> widgets_{};

@@ -17,7 +17,7 @@ inline bool putUp(TFZarvel& form, const char* button) {
         for (int y = 0; y < kMapSize; ++y) {
             if (g.colony.map[x][y].kind != ckPusto) continue;
             const int32_t before = g.colony.buildingCount;
-            form.play(*controlNamed(button)->click);
+            form.play(*controlRow(*widgetNamed(button))->click);
             if (g.session.armed != Armed::Build) return false;  // not affordable
             form.clickMap(mapPoint({x, y}));
             if (g.colony.buildingCount > before) return true;

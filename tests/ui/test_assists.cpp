@@ -108,14 +108,15 @@ TEST_F(Assisted, EscapeClosesWhatIsOpenOrCancelsWhatIsArmed) {
 TEST_F(Assisted, EveryKeyDoesWhatItsControlsClickDoesAndItsTooltipNamesIt) {
     g().colony.gs.population = 300;
     for (const ControlKeys& k : kControlKeys) {
-        SCOPED_TRACE(std::string(k.control));
-        const Control* c = controlNamed(k.control);
+        const char* name = nameOf(k.control);
+        SCOPED_TRACE(name);
+        const Control* c = controlRow(k.control);
         ASSERT_TRUE(c && c->click);
-        EXPECT_TRUE(w(k.control.data())->toolTip().endsWith(QStringLiteral("Клавиша: ") +
+        EXPECT_TRUE(w(name)->toolTip().endsWith(QStringLiteral("Клавиша: ") +
                                                              QKeySequence(k.keys[0]).toString(QKeySequence::NativeText)) ||
-                    w(k.control.data())->toolTip().contains(QStringLiteral("Клавиша: ") +
+                    w(name)->toolTip().contains(QStringLiteral("Клавиша: ") +
                                                             QKeySequence(k.keys[0]).toString(QKeySequence::NativeText) + ", "))
-            << w(k.control.data())->toolTip().toStdString();
+            << w(name)->toolTip().toStdString();
         if (c->click->act != Act::SelectKind) continue;
         key(k.keys[0]);
         EXPECT_TRUE(g().session.armed == Armed::Build);
@@ -256,9 +257,9 @@ TEST_F(Assisted, TheCuesCanBeSwitchedOffAndTheChoiceIsKept) {
 
 TEST_F(Assisted, EveryControlHasANameAndADescriptionForScreenReaders) {
     for (const Control& c : kControls) {
-        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(c.name.data()));
+        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(nameOf(c.widget)));
         if (!widget) continue;  // a menu item speaks its own caption
-        SCOPED_TRACE(std::string(c.name));
+        SCOPED_TRACE(nameOf(c.widget));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(a, nullptr);
         if (widget->isVisible() || c.pointing != Pointing::CensusFilter) {  // a filter's name is its caption, set later
