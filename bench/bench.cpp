@@ -265,15 +265,18 @@ int main(int argc, char** argv) {
     const double floor = reporter.seconds["BM_OnePass"];
     const double open = reporter.seconds["BM_OpenLargest"];
     const std::pair<const char*, double> targets[] = {
-        {"BM_YearTurn", 10},    {"BM_YearTurnWindow", 40}, {"BM_MassDeath", 100},
-        {"BM_OpenLargest", 0},  {"BM_Snapshot", 5},        {"BM_MoveLargest", 0},
-        {"BM_MoveTypical", 0},  {"BM_UndoLargest", floor > 0 ? open / floor : 0}, {"BM_UndoWindow", 0}};
+        {"BM_YearTurn", 10},   {"BM_YearTurnWindow", 40},
+        {"BM_MassDeath", 100}, {"BM_OpenLargest", 0},
+        {"BM_Snapshot", 5},    {"BM_MoveLargest", 0},
+        {"BM_MoveTypical", 0}, {"BM_UndoLargest", floor > 0 ? open / floor : 0},
+        {"BM_UndoWindow", 0}};
     std::printf("\nRatios to BM_OnePass:\n");
     for (const auto& [name, target] : targets) {
         if (!reporter.seconds.count(name) || floor <= 0) continue;
         const double ratio = reporter.seconds[name] / floor;
         if (target > 0)
-            std::printf("  %-18s %8.1f  (target at most %.0f: %s)\n", name, ratio, target, ratio <= target ? "met" : "MISSED");
+            std::printf("  %-18s %8.1f  (target at most %.0f: %s)\n", name, ratio, target,
+                        ratio <= target ? "met" : "MISSED");
         else
             std::printf("  %-18s %8.1f\n", name, ratio);
     }
@@ -283,7 +286,8 @@ int main(int argc, char** argv) {
         std::printf("  %-18s %8.1f  (the report's cost in passes; target at most 1: %s)\n", "report", extra,
                     extra <= 1 ? "met" : "MISSED");
     }
-    const auto few = reporter.seconds.find("BM_ChronicleWindow/100"), many = reporter.seconds.find("BM_ChronicleWindow/10000");
+    const auto few = reporter.seconds.find("BM_ChronicleWindow/100"),
+               many = reporter.seconds.find("BM_ChronicleWindow/10000");
     if (few != reporter.seconds.end() && many != reporter.seconds.end() && few->second > 0) {
         const double ratio = many->second / few->second;
         std::printf("Chronicle window, 10000 years to 100: %.2f  (target at most 2: %s)\n", ratio,

@@ -41,7 +41,8 @@ public:
         return true;
     }
     std::optional<std::vector<uint8_t>> readFile(const std::string&, size_t maxBytes) override {
-        return std::vector<uint8_t>(disk.begin(), disk.begin() + static_cast<std::ptrdiff_t>(std::min(disk.size(), maxBytes + 1)));
+        return std::vector<uint8_t>(disk.begin(),
+                                    disk.begin() + static_cast<std::ptrdiff_t>(std::min(disk.size(), maxBytes + 1)));
     }
 
     bool enabledAnything = false;
@@ -98,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!decoded) {
         // Refused: one message, and the game before its first start is as it was.
         require(win.messages == 1 && win.drawCalls == 0 && !win.enabledAnything, "a refusal showed more");
-        require(g.colony.buildingCount == 0 && g.colony.gs.population == 0 && g.colony.gs.curX == 1 && g.colony.gs.curY == 1,
+        require(g.colony.buildingCount == 0 && g.colony.gs.population == 0 && g.colony.gs.curX == 1 &&
+                    g.colony.gs.curY == 1,
                 "a refusal changed the game");
         return 0;
     }
@@ -108,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(win.messages == 0 && win.drawCalls == kMapSize * kMapSize, "an open showed other things");
     require(fuzzing::openedAsSaved(g.colony, *decoded), "opened another colony");
 
-    const std::vector<uint8_t> moves = tail.empty() ? firstLook(g.colony) : std::vector<uint8_t>(tail.begin(), tail.end());
+    const std::vector<uint8_t> moves =
+        tail.empty() ? firstLook(g.colony) : std::vector<uint8_t>(tail.begin(), tail.end());
     size_t n = 0;
     fuzzing::forEachStep(moves, [&](const fuzzing::Step& step) {
         fuzzing::play(g, step);

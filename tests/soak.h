@@ -39,9 +39,7 @@ public:
         switch (below(24)) {
             case 0:
             case 1:
-            case 2:
-                play({Act::SelectKind, Catalogue[below(13)].kind});
-                return "building button";
+            case 2: play({Act::SelectKind, Catalogue[below(13)].kind}); return "building button";
             case 3:
             case 4:
             case 5:
@@ -58,17 +56,16 @@ public:
                 if (below(3) != 0) return "no demolition";
                 play({Act::ArmDemolish});
                 return "demolish";
-            case 8:
-                play({Act::ArmFortify});
-                return "fortify";
-            case 9:
-                play({Act::Cancel});
-                return "cancel";
+            case 8: play({Act::ArmFortify}); return "fortify";
+            case 9: play({Act::Cancel}); return "cancel";
             case 10:
                 if (!shown(Widget::Dialog)) return "dialog closed";
-                if (below(3) == 0) play({Act::CloseDialog});
-                else if (below(2)) play({below(8) == 0 ? Act::HireAll : Act::Hire});
-                else play({below(8) == 0 ? Act::FireAll : Act::Fire});
+                if (below(3) == 0)
+                    play({Act::CloseDialog});
+                else if (below(2))
+                    play({below(8) == 0 ? Act::HireAll : Act::Hire});
+                else
+                    play({below(8) == 0 ? Act::FireAll : Act::Fire});
                 return "dialog";
             case 11:
                 if (choosing()) return "census busy";
@@ -114,8 +111,7 @@ public:
                 ++turns_;
                 return "year";
             case 21:
-            case 22:
-                return undoOrRedo(below(2) == 0 ? Act::Undo : Act::Redo);
+            case 22: return undoOrRedo(below(2) == 0 ? Act::Undo : Act::Redo);
             default:
                 if (choosing()) return "menu disabled";
                 return saveAndOpen();
@@ -164,7 +160,8 @@ private:
         if (move.act == Act::Undo || move.act == Act::Redo) {
             auto& from = move.act == Act::Undo ? undone_ : redone_;
             auto& to = move.act == Act::Undo ? redone_ : undone_;
-            if (from.empty() || !(g.snapshot() == from.back())) failure_ = "an undo or a redo brought back another game; ";
+            if (from.empty() || !(g.snapshot() == from.back()))
+                failure_ = "an undo or a redo brought back another game; ";
             if (!from.empty()) from.pop_back();
             to.push_back(before);
         } else if (g.history.recorded() > recorded) {

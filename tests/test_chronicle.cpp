@@ -88,7 +88,8 @@ TEST(YearReport, ProductionByKindWhatWasEatenAndTheScore) {
     EXPECT_EQ(lines[0], "Год 1.");
     EXPECT_EQ(lines[1], "Колонистов было 10, стало " + std::to_string(c.g().colony.gs.population) + ".");
     EXPECT_TRUE(has(lines, "Добыто: еда — Поле 1500, Сторожка 1000, Рыбацкая 800."));
-    EXPECT_TRUE(has(lines, "Добыто: шкуры — Сторожка 10, Рыбацкая " + std::to_string(r.produced[ckRybackay][rsSchkura]) + "."));
+    EXPECT_TRUE(
+        has(lines, "Добыто: шкуры — Сторожка 10, Рыбацкая " + std::to_string(r.produced[ckRybackay][rsSchkura]) + "."));
     EXPECT_TRUE(has(lines, "Съедено еды: 800 (взрослые 600, БОМЖи 0, дети 200)."));
     EXPECT_TRUE(has(lines, "Никто не умер."));
 }
@@ -134,7 +135,8 @@ TEST(YearReport, FoodAboveTheGranariesIsLost) {
         const YearReport r = c.year();
         EXPECT_EQ(r.foodLost, k.lost) << k.granaries;
         EXPECT_EQ(r.record.foodLost, k.lost);
-        EXPECT_EQ(has(reportLines(r), "Закрома не вместили и пропало еды: " + std::to_string(k.lost) + "."), k.lost > 0);
+        EXPECT_EQ(has(reportLines(r), "Закрома не вместили и пропало еды: " + std::to_string(k.lost) + "."),
+                  k.lost > 0);
     }
 }
 
@@ -275,7 +277,8 @@ TEST(Outlook, CollapsesOverflowAndFamineComeAsForeseen) {
         const char* line;
     };
     const Case cases[] = {
-        {"a worn-out field", [](Scene& c) { c.g().colony.buildings[0].age = 95; }, "Разрушится от старости: Поле (1:1)."},
+        {"a worn-out field", [](Scene& c) { c.g().colony.buildings[0].age = 95; },
+         "Разрушится от старости: Поле (1:1)."},
         {"a workshop's masters take a year from the house",
          [](Scene& c) {
              c.put(ckMasterskay, 8, 0, 2, 44);
@@ -283,7 +286,8 @@ TEST(Outlook, CollapsesOverflowAndFamineComeAsForeseen) {
              c.add(2, aged(30, 90, prMaster, 1));
          },
          "Разрушится от старости: Мастерская (9:1), Дом (2:1)."},
-        {"too much food", [](Scene& c) { c.g().colony.gs.stock[rsFood] = 30000; }, "Еды будет 31400, закрома вмещают 20000: пропадёт 11400."},
+        {"too much food", [](Scene& c) { c.g().colony.gs.stock[rsFood] = 30000; },
+         "Еды будет 31400, закрома вмещают 20000: пропадёт 11400."},
         {"no food",
          [](Scene& c) {
              c.g().colony.gs.stock[rsFood] = 0;
@@ -326,8 +330,10 @@ TEST(Outlook, HousingMissingProducersAndMothers) {
     c.g().colony.gs.stock = {50000, 10, 1000, 1000, 1000};
     c.recount();
     const auto lines = outlook(c.g().colony);
-    EXPECT_TRUE(says(lines, "Мест в домах 0, взрослых с ремеслом 1: каждый новорождённый станет БОМЖем и поставит лачугу.", true));
-    EXPECT_TRUE(says(lines, "Никто не добывает: дерево; на новую постройку Лесопилка не хватает: нужно дерево 80.", true));
+    EXPECT_TRUE(says(
+        lines, "Мест в домах 0, взрослых с ремеслом 1: каждый новорождённый станет БОМЖем и поставит лачугу.", true));
+    EXPECT_TRUE(
+        says(lines, "Никто не добывает: дерево; на новую постройку Лесопилка не хватает: нужно дерево 80.", true));
     EXPECT_TRUE(says(lines, "Никто не добывает: железо; на новую постройку Шахта не хватает: нужно дерево 600.", true));
     EXPECT_TRUE(says(lines, "Женщин, которые могут родить (не работают, старше 18): 3; детей будет от 0 до 1.", false));
     EXPECT_TRUE(says(lines, "Могут умереть от старости: 1.", true));
@@ -369,16 +375,17 @@ Chronicle someYears() {
 TEST(ChronicleCsv, RoundTripsEveryColumn) {
     const Chronicle c = someYears();
     const std::string text = encodeCsv(c);
-    EXPECT_TRUE(text.starts_with("year,population,working,idle,children,homeless,food,wood,stone,hides,iron,score,"
-                                 "born,died,born_homeless,hovels,collapsed,famine,stolen_food,stolen_wood,"
-                                 "stolen_stone,stolen_hides,stolen_iron,food_lost\n1,31,0,0,0,0,-1,"));
+    EXPECT_TRUE(
+        text.starts_with("year,population,working,idle,children,homeless,food,wood,stone,hides,iron,score,"
+                         "born,died,born_homeless,hovels,collapsed,famine,stolen_food,stolen_wood,"
+                         "stolen_stone,stolen_hides,stolen_iron,food_lost\n1,31,0,0,0,0,-1,"));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
     EXPECT_EQ(decodeCsv(text), c);
     EXPECT_EQ(decodeCsv(encodeCsv({})), Chronicle{});
 
     std::string crlf;
     for (char ch : text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    EXPECT_EQ(decodeCsv("\xEF\xBB\xBF" + crlf), c);              // as a spreadsheet writes it back
+    EXPECT_EQ(decodeCsv("\xEF\xBB\xBF" + crlf), c);            // as a spreadsheet writes it back
     EXPECT_EQ(decodeCsv(text.substr(0, text.size() - 1)), c);  // no final newline
 }
 

@@ -76,7 +76,8 @@ TEST(StartUp, ClearsTheGameAndDisablesPlay) {
     EXPECT_EQ(f.win[Widget::Population], "");
     EXPECT_TRUE(f.win.gridDrawn);
     EXPECT_EQ(f.win.drawCalls, 0);
-    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear}) EXPECT_FALSE(f.win.enabled.at(name)) << name;
+    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear})
+        EXPECT_FALSE(f.win.enabled.at(name)) << name;
     EXPECT_EQ(g.colony.gs.curX, 1);
     EXPECT_EQ(g.colony.gs.curY, 1);
     EXPECT_EQ(g.colony.buildings[0].lifetime, -1);
@@ -193,7 +194,8 @@ TEST(NewGame, StartsTheColony) {
     EXPECT_TRUE(g.session.censusFilter[2]);
     EXPECT_FALSE(g.session.armed == Armed::Build || g.session.panel == Panel::BuildingDialog);
 
-    const std::array<int32_t, 25> trades = {3, 3, 11, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 4, 6, 6, 11, 11, 3};
+    const std::array<int32_t, 25> trades = {3, 3, 11, 3, 3, 3, 4, 4, 4, 4,  4,  4, 5,
+                                            5, 5, 5,  5, 6, 6, 4, 6, 6, 11, 11, 3};
     for (int i = 0; i < 25; ++i) {
         const TColonist& c = g.colony.colonists[i];
         EXPECT_EQ(c.profession, trades[i]) << i;
@@ -205,7 +207,8 @@ TEST(NewGame, StartsTheColony) {
     }
     EXPECT_EQ(g.colony.gs.nByProfession, (std::array<int32_t, 9>{6, 7, 5, 4, 0, 0, 0, 0, 3}));
 
-    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear}) EXPECT_TRUE(f.win.enabled.at(name)) << name;
+    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear})
+        EXPECT_TRUE(f.win.enabled.at(name)) << name;
     EXPECT_FALSE(f.win.visible.at(Widget::Dialog));
     EXPECT_FALSE(f.win.visible.at(Widget::Census));
     EXPECT_EQ(f.win.drawCalls, 225);
@@ -258,11 +261,9 @@ TEST(Income, ProductionByWorkersOnTheCurrentCell) {
         Resources income;
     };
     const Case cases[] = {
-        {ckPol, 3, {1500, 0, 0, 0, 0}},       {ckLesopilka, 2, {0, 40, 0, 0, 0}},
-        {ckKamenolomny, 2, {0, 0, 30, 0, 0}}, {ckStorojka, 2, {1000, 0, 0, 20, 0}},
-        {ckSchahta, 0, {0, 0, 0, 0, 0}},      {ckRabpos, 4, {0, 0, 40, 0, 28}},
-        {ckRybackay, 0, {0, 5, 5, 3, 1}},     {ckRybackay, 2, {800, 5, 5, 3, 1}},
-        {ckSchkola, 5, {0, 0, 0, 0, 0}},
+        {ckPol, 3, {1500, 0, 0, 0, 0}},       {ckLesopilka, 2, {0, 40, 0, 0, 0}}, {ckKamenolomny, 2, {0, 0, 30, 0, 0}},
+        {ckStorojka, 2, {1000, 0, 0, 20, 0}}, {ckSchahta, 0, {0, 0, 0, 0, 0}},    {ckRabpos, 4, {0, 0, 40, 0, 28}},
+        {ckRybackay, 0, {0, 5, 5, 3, 1}},     {ckRybackay, 2, {800, 5, 5, 3, 1}}, {ckSchkola, 5, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         Fixture f;

@@ -52,7 +52,7 @@ void randomColony(Game& g, std::mt19937& rnd) {
     g.CountProfessions();
     g.colony.gs.stock = {pick(0, 90000), pick(0, 900), pick(0, 900), pick(0, 900), pick(0, 900)};
     if (pick(0, 3) == 0) g.colony.gs.stock[rsFood] = 0;  // famine unless the year brings food
-    if (pick(0, 4) == 0)                           // no ground left for a cemetery or a hovel
+    if (pick(0, 4) == 0)                                 // no ground left for a cemetery or a hovel
         for (auto& column : g.colony.map)
             for (auto& cell : column)
                 if (cell.kind == ckPusto) cell.kind = ckLes;
@@ -87,7 +87,8 @@ TEST(FastYear, EqualsTheYearAsTheRulesTellIt) {
         for (int turn = 0; turn < 3; ++turn) {
             fast.g().apply({Act::EndYear});
             reference::year(slow.g(), slow.win);
-            ASSERT_NO_FATAL_FAILURE(expectSame(fast.g(), fast.win, slow.g(), slow.win)) << "colony " << colony << " turn " << turn;
+            ASSERT_NO_FATAL_FAILURE(expectSame(fast.g(), fast.win, slow.g(), slow.win))
+                << "colony " << colony << " turn " << turn;
         }
     }
 }

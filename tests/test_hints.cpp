@@ -20,10 +20,14 @@ TEST(MapCell, PixelsFallIntoCellsColumnFirst) {
         int x, y, cx, cy;
         const char* coords;
     } const cases[] = {
-        {0, 0, 0, 0, " (1:1)  "},       {31, 31, 0, 0, " (1:1)  "},     {32, 1, 1, 0, " (2:1)  "},
-        {465, 32, 14, 1, " (15:2)  "},  {435, 434, 14, 13, " (15:14)  "},
+        {0, 0, 0, 0, " (1:1)  "},
+        {31, 31, 0, 0, " (1:1)  "},
+        {32, 1, 1, 0, " (2:1)  "},
+        {465, 32, 14, 1, " (15:2)  "},
+        {435, 434, 14, 13, " (15:14)  "},
         // a grabbed mouse can report positions just outside the image
-        {-7, 470, 0, 14, " (1:15)  "},  {600, -40, 14, 0, " (15:1)  "},
+        {-7, 470, 0, 14, " (1:15)  "},
+        {600, -40, 14, 0, " (15:1)  "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -61,12 +65,15 @@ TEST(MapCell, DescribesWhatStandsOnTheCell) {
         {{ckRybackay, 5, 5, 5, 0, 0, 10, 0, {100, 5, 5, 3, 1}},
          "РЫБАЦКАЯ. Рыба тоже вкусная... :) (прослужит: 0 лет)",
          " доход: (100-5-5-3-1)"},
-        {{ckSchkola, 0, 86, 90}, "ШКОЛА. Думаю тут комментарии излишни. (прослужит: -4 лет)",
+        {{ckSchkola, 0, 86, 90},
+         "ШКОЛА. Думаю тут комментарии излишни. (прослужит: -4 лет)",
          "позволяет переучивать колонистов"},
-        {{ckGorcentr, 40, 150, 1}, "ГОРОДСКОЙ ЦЕНТР. Ну что, просто круто! :) (прослужит: 149 лет)",
+        {{ckGorcentr, 40, 150, 1},
+         "ГОРОДСКОЙ ЦЕНТР. Ну что, просто круто! :) (прослужит: 149 лет)",
          "увеличивает вместимость наших домов на 10 мест и + 40 мест в нем самом"},
         // numbers from an opened file wrap instead of overflowing
-        {{ckMasterskay, 0, INT_MIN, 1}, "МАСТЕРСКАЯ. До чего дошел прогресс!!! (прослужит: 2147483647 лет)",
+        {{ckMasterskay, 0, INT_MIN, 1},
+         "МАСТЕРСКАЯ. До чего дошел прогресс!!! (прослужит: 2147483647 лет)",
          "увеличивает срок службы строения"},
     };
     for (const auto& c : cases) {
@@ -97,8 +104,8 @@ TEST(MapCell, TerrainHasNoSecondLine) {
 
 TEST(MapCell, DamagedCellShowsOnlyWhatIsSafe) {
     Fixture f;
-    f.g().colony.map[1][1] = TCell{ckHoom, 7}; // no such building record
-    f.g().colony.map[2][1] = TCell{99, 0}; // no such kind
+    f.g().colony.map[1][1] = TCell{ckHoom, 7};  // no such building record
+    f.g().colony.map[2][1] = TCell{99, 0};      // no such kind
     f.g().pointAtMap(pixelOf(1), pixelOf(1));
     EXPECT_EQ(f.win[Widget::HintLine], " (2:2)  ДОМ. Тут живут жители нашей колонии.");
     f.g().pointAtMap(pixelOf(2), pixelOf(1));
@@ -110,10 +117,12 @@ TEST(MapCell, LeavingTheMapKeepsTheCell) {
     Fixture f;
     putBuilding(f.g(), 5, 6, TBuilding{ckBolnica, 0, 72, 0});
     f.g().pointAtMap(pixelOf(5), pixelOf(6));
-    EXPECT_EQ(f.win[Widget::SecondHintLine], "чем больше врачей работает в больнице - тем больше продожительность жизни!");
+    EXPECT_EQ(f.win[Widget::SecondHintLine],
+              "чем больше врачей работает в больнице - тем больше продожительность жизни!");
 
     f.g().pointAtCensusFilter();  // the census labels keep the cell's second line
-    EXPECT_EQ(f.win[Widget::SecondHintLine], "чем больше врачей работает в больнице - тем больше продожительность жизни!");
+    EXPECT_EQ(f.win[Widget::SecondHintLine],
+              "чем больше врачей работает в больнице - тем больше продожительность жизни!");
     f.g().pointAt(Widget::MapPanel);
     EXPECT_EQ(f.win.text.at(Widget::HintLine), "");
     EXPECT_EQ(f.win.text.at(Widget::SecondHintLine), "");
@@ -194,20 +203,34 @@ TEST(HoverHints, MainWindowControls) {
 TEST(HoverHints, CountersShowOneHintNotThePrice) {
     const char* const counter = " Количество соответствующих построек в нашей колонии.";
     checkHints({
-        {kMain, Widget::HouseCount, counter, ""},        {kMain, Widget::FieldCount, counter, ""},      {kMain, Widget::GranaryCount, counter, ""},
-        {kMain, Widget::SawmillCount, counter, ""},   {kMain, Widget::QuarryCount, counter, ""},
-        {kMain, Widget::LodgeCount, counter, ""},    {kMain, Widget::WorkshopCount, counter, ""},
-        {kMain, Widget::SchoolCount, counter, ""},     {kMain, Widget::HospitalCount, counter, ""},   {kMain, Widget::MineCount, counter, ""},
-        {kMain, Widget::SettlementCount, counter, ""},      {kMain, Widget::FisheryCount, counter, ""},
+        {kMain, Widget::HouseCount, counter, ""},
+        {kMain, Widget::FieldCount, counter, ""},
+        {kMain, Widget::GranaryCount, counter, ""},
+        {kMain, Widget::SawmillCount, counter, ""},
+        {kMain, Widget::QuarryCount, counter, ""},
+        {kMain, Widget::LodgeCount, counter, ""},
+        {kMain, Widget::WorkshopCount, counter, ""},
+        {kMain, Widget::SchoolCount, counter, ""},
+        {kMain, Widget::HospitalCount, counter, ""},
+        {kMain, Widget::MineCount, counter, ""},
+        {kMain, Widget::SettlementCount, counter, ""},
+        {kMain, Widget::FisheryCount, counter, ""},
     });
 }
 
 TEST(HoverHints, PlainPanelsEmptyBothLines) {
     checkHints({
-        {kMain, Widget::LeftTop, "", ""}, {kMain, Widget::MapPanel, "", ""}, {kMain, Widget::HintLine, "", ""},
-        {kMain, Widget::LeftMiddle, "", ""}, {kMain, Widget::Tools, "", ""}, {kMain, Widget::Right, "", ""},
-        {kMain, Widget::Main, "", ""}, {kDialog, Widget::Dialog, "", ""}, {kDialog, Widget::WorkingCaption, "", ""},
-        {kDialog, Widget::DialogWorkersPart, "", ""}, {kDialog, Widget::IncomeCaption, "", ""},
+        {kMain, Widget::LeftTop, "", ""},
+        {kMain, Widget::MapPanel, "", ""},
+        {kMain, Widget::HintLine, "", ""},
+        {kMain, Widget::LeftMiddle, "", ""},
+        {kMain, Widget::Tools, "", ""},
+        {kMain, Widget::Right, "", ""},
+        {kMain, Widget::Main, "", ""},
+        {kDialog, Widget::Dialog, "", ""},
+        {kDialog, Widget::WorkingCaption, "", ""},
+        {kDialog, Widget::DialogWorkersPart, "", ""},
+        {kDialog, Widget::IncomeCaption, "", ""},
     });
 }
 
@@ -217,7 +240,8 @@ TEST(HoverHints, BuildingDialogControls) {
         {kDialog, Widget::Hire, " Нажмите сюда, чтобы принять на работу работника.", ""},
         {kDialog, Widget::CloseDialog, " Нажмите сюда, чтобы закрыть это окно.", ""},
         {kDialog, Widget::DialogLifetime, " Показывает, сколько простоит выбранное строение лет.", ""},
-        {kDialog, Widget::DialogPlaces, " Показывает, могут ли жители нашей колонии селиться в выбранном строении.", ""},
+        {kDialog, Widget::DialogPlaces, " Показывает, могут ли жители нашей колонии селиться в выбранном строении.",
+         ""},
         {kDialog, Widget::DialogMaxWorkers, " Показывает, сколько в выбранном строении может работать колонистов.", ""},
         {kDialog, Widget::DialogWorking, " Количество работающих колонистов в выбранном строении.", ""},
         {kDialog, Widget::DialogFood, " Показывает, доход еды.", ""},

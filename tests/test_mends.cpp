@@ -66,7 +66,8 @@ TEST(Mends, ADeathOfTheColonyWhileATradeIsChosenClosesTheChoice) {
     g.apply({Act::EndYear});
     ASSERT_EQ(f.win.messages, std::vector<std::string>{"Ваша колония ВЫМЕРЛА! :("});
     EXPECT_FALSE(f.win.visible[Widget::TradeChoice]);
-    for (Widget c : {Widget::Census, Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave}) EXPECT_TRUE(f.win.enabled[c]) << c;
+    for (Widget c : {Widget::Census, Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave})
+        EXPECT_TRUE(f.win.enabled[c]) << c;
     // Nobody of the new colony was given the trade: its 25 have the trades every new colony starts with.
     EXPECT_EQ(g.colony.gs.population, 25);
     EXPECT_EQ(g.colony.gs.nByProfession, (std::array<int32_t, kTrades>{6, 7, 5, 4, 0, 0, 0, 0, 3}));

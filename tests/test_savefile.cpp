@@ -137,7 +137,8 @@ TEST(SaveFile, ACraftedGameOpensToTheSameTablesAndSavesToTheSameBytes) {
     EXPECT_EQ(g.session.censusFilter[2], true);
     EXPECT_EQ(g.session.censusFilter[kFilterAll], false);
     EXPECT_FALSE(g.session.busy());
-    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear}) EXPECT_TRUE(b.win.enabled[name]);
+    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear})
+        EXPECT_TRUE(b.win.enabled[name]);
     EXPECT_FALSE(b.win.visible[Widget::Dialog]);
     EXPECT_FALSE(b.win.visible[Widget::Census]);
     for (int x = 0; x < kMapSize; ++x)
@@ -240,29 +241,34 @@ const std::vector<Damage>& damages() {
         {"population one more than stored", [](B& b, const Game& g) { setInt32(b, 68, g.colony.gs.population + 1); }},
         {"hoverX 15", [](B& b, const Game&) { setInt32(b, 48, 15); }},
         {"curY -1", [](B& b, const Game&) { setInt32(b, 60, -1); }},
-        {"cell kind 19", [](B& b, const Game& g) {
+        {"cell kind 19",
+         [](B& b, const Game& g) {
              auto [x, y] = firstCellOf(g, ckPusto);
              setInt32(b, cellAt(x, y), 19);
          }},
         {"cell kind -1", [](B& b, const Game&) { setInt32(b, cellAt(14, 14), -1); }},
-        {"building index out of range", [](B& b, const Game& g) {
+        {"building index out of range",
+         [](B& b, const Game& g) {
              const TBuilding& field = g.colony.buildings[0];
              setInt32(b, cellAt(field.x, field.y) + 4, g.colony.buildingCount);
          }},
-        {"empty ground pointing beyond the table", [](B& b, const Game& g) {
+        {"empty ground pointing beyond the table",
+         [](B& b, const Game& g) {
              auto [x, y] = firstCellOf(g, ckPusto);
              setInt32(b, cellAt(x, y) + 4, 225);
          }},
         {"building kind 3", [](B& b, const Game&) { setInt32(b, buildingAt(0), ckOzero); }},
         {"building off the map", [](B& b, const Game&) { setInt32(b, buildingAt(0) + 16, 15); }},
-        {"a building whose cell does not point back", [](B& b, const Game& g) {
+        {"a building whose cell does not point back",
+         [](B& b, const Game& g) {
              // the two fields swap cells in their records only
              setInt32(b, buildingAt(0) + 16, g.colony.buildings[1].x);
              setInt32(b, buildingAt(0) + 20, g.colony.buildings[1].y);
              setInt32(b, buildingAt(1) + 16, g.colony.buildings[0].x);
              setInt32(b, buildingAt(1) + 20, g.colony.buildings[0].y);
          }},
-        {"a field cell pointing at a field elsewhere", [](B& b, const Game& g) {
+        {"a field cell pointing at a field elsewhere",
+         [](B& b, const Game& g) {
              auto [x, y] = firstCellOf(g, ckPusto);
              setInt32(b, cellAt(x, y), ckPol);
              setInt32(b, cellAt(x, y) + 4, 0);
@@ -318,12 +324,12 @@ TEST(OpenFile, AcceptsWhatAGameCanHold) {
     Fixture source(7);
     craft(source.g());
     std::vector<uint8_t> bytes = save(source);
-    setInt32(bytes, 8, -2147483647 - 1);                       // a stock deep in debt
-    setInt32(bytes, 64, -5);                                   // censusIndex
-    setInt32(bytes, 100, 2147483647);                          // averageLife
-    setInt32(bytes, buildingAt(0) + 8, -1);                    // lifetime
-    setInt32(bytes, buildingAt(0) + 28, -7);                   // workers
-    setInt32(bytes, colonistAt(source.g(), 0) + 9, -100);      // age
+    setInt32(bytes, 8, -2147483647 - 1);                   // a stock deep in debt
+    setInt32(bytes, 64, -5);                               // censusIndex
+    setInt32(bytes, 100, 2147483647);                      // averageLife
+    setInt32(bytes, buildingAt(0) + 8, -1);                // lifetime
+    setInt32(bytes, buildingAt(0) + 28, -7);               // workers
+    setInt32(bytes, colonistAt(source.g(), 0) + 9, -100);  // age
     setInt32(bytes, colonistAt(source.g(), 0) + 13, prNahlebnik);
     EXPECT_EQ(encodeColony(*decodeColony(bytes)), bytes);
 }
@@ -340,8 +346,8 @@ TEST(SaveFile, AFailedWriteIsReported) {
 
 TEST(OpenFile, RefusedWhileAnActionIsUnderWaySavingStillWorks) {
     const std::vector<std::tuple<const char*, Armed, Panel>> states = {
-        {"building", Armed::Build, Panel::None},          {"demolishing", Armed::Demolish, Panel::None},
-        {"fortifying", Armed::Fortify, Panel::None},      {"the dialog", Armed::None, Panel::BuildingDialog},
+        {"building", Armed::Build, Panel::None},     {"demolishing", Armed::Demolish, Panel::None},
+        {"fortifying", Armed::Fortify, Panel::None}, {"the dialog", Armed::None, Panel::BuildingDialog},
         {"the census", Armed::None, Panel::Census},
     };
     Fixture source;

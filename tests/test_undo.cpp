@@ -37,8 +37,7 @@ struct Colony7 {
 };
 
 // What the status panels and the map show must be the colony's own after a restore.
-void expectWindowShows(const Game& g, const FakeWindow& w,
-                       const std::map<Widget, std::string>& labels) {
+void expectWindowShows(const Game& g, const FakeWindow& w, const std::map<Widget, std::string>& labels) {
     for (const auto& [name, text] : labels) EXPECT_EQ(w[name], text) << name;
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) ASSERT_EQ(w.kindDrawnAt(x, y), g.colony.map[x][y].kind) << x << ":" << y;
@@ -81,7 +80,10 @@ TEST(Undo, EveryKindOfMoveGoesBackAndComesAgainByteForByte) {
          [](Colony7& c) { c.play({{Act::Fire}}); }, [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
         {"найм", openDialog, [](Colony7& c) { c.play({{Act::HireAll}}); },
          [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
-        {"увольнение", [&](Colony7& c) { openDialog(c), c.play({{Act::Hire}, {Act::Hire}}); },
+        {"увольнение",
+         [&](Colony7& c) {
+             openDialog(c), c.play({{Act::Hire}, {Act::Hire}});
+         },
          [](Colony7& c) { c.play({{Act::FireAll}}); }, [](Colony7& c) { c.play({{Act::CloseDialog}}); }},
         {"переобучение", [](Colony7& c) { c.play({{Act::OpenCensus}}); },
          [](Colony7& c) {

@@ -101,7 +101,11 @@ TEST_F(Workforce, HiringRefusals) {
         {"hospital", ckBolnica, 0, 30, {person(prPahar)}, "В нашей колонии больше нет не занятых врачей!"},
         {"mine", ckSchahta, 0, 12, {person(prPahar)}, "В нашей колонии больше нет не занятых шахтеров!"},
         {"settlement", ckRabpos, 0, 17, {person(prPahar)}, "В нашей колонии больше нет не занятых рабочих!"},
-        {"fishery", ckRybackay, 0, 10, {person(prPahar), person(prRybak, 1)},
+        {"fishery",
+         ckRybackay,
+         0,
+         10,
+         {person(prPahar), person(prRybak, 1)},
          "В нашей колонии больше нет не занятых рыбаков!"},
     };
     for (const Case& c : cases) {
@@ -201,16 +205,46 @@ TEST_F(Workforce, ShiftClickHiresOrFiresTheWholeBatchInOneLine) {
         std::string line;
     };
     const Case cases[] = {
-        {"until no ploughman is idle", ckPol, 0, 80, {person(prPahar), person(prRybak), person(prPahar), person(prPahar)},
-         Act::HireAll, Act::Hire, "Принято на работу колонистов: 3"},
-        {"until the places are full", ckPol, 1, 3, {person(prPahar, 1), person(prPahar), person(prPahar), person(prPahar)},
-         Act::HireAll, Act::Hire, "Принято на работу колонистов: 2"},
-        {"doctors, each a year of every life", ckBolnica, 0, 30, {person(prVrach), person(prPahar), person(prVrach)},
-         Act::HireAll, Act::Hire, "Принято на работу колонистов: 2"},
-        {"masters, each a year of every building", ckMasterskay, 2, 15, {person(prMaster, 1), person(prMaster, 1)},
-         Act::FireAll, Act::Fire, "Уволено с работы колонистов: 2"},
-        {"drifted counts: more workers than working ploughmen", ckPol, 3, 80, {person(prPahar, 1), person(prPahar)},
-         Act::FireAll, Act::Fire, "Уволено с работы колонистов: 3"},
+        {"until no ploughman is idle",
+         ckPol,
+         0,
+         80,
+         {person(prPahar), person(prRybak), person(prPahar), person(prPahar)},
+         Act::HireAll,
+         Act::Hire,
+         "Принято на работу колонистов: 3"},
+        {"until the places are full",
+         ckPol,
+         1,
+         3,
+         {person(prPahar, 1), person(prPahar), person(prPahar), person(prPahar)},
+         Act::HireAll,
+         Act::Hire,
+         "Принято на работу колонистов: 2"},
+        {"doctors, each a year of every life",
+         ckBolnica,
+         0,
+         30,
+         {person(prVrach), person(prPahar), person(prVrach)},
+         Act::HireAll,
+         Act::Hire,
+         "Принято на работу колонистов: 2"},
+        {"masters, each a year of every building",
+         ckMasterskay,
+         2,
+         15,
+         {person(prMaster, 1), person(prMaster, 1)},
+         Act::FireAll,
+         Act::Fire,
+         "Уволено с работы колонистов: 2"},
+        {"drifted counts: more workers than working ploughmen",
+         ckPol,
+         3,
+         80,
+         {person(prPahar, 1), person(prPahar)},
+         Act::FireAll,
+         Act::Fire,
+         "Уволено с работы колонистов: 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,7 +274,8 @@ TEST_F(Workforce, ABatchThatTakesNobodyGivesThePlainRefusal) {
     g.apply({Act::HireAll});
     EXPECT_EQ(w.memo, std::vector<std::string>{"В нашей колонии больше нет не занятых пахарей!"});
     g.apply({Act::FireAll});
-    EXPECT_EQ(w.memo, (std::vector<std::string>{"В нашей колонии больше нет не занятых пахарей!", "Больше некого увольнять..."}));
+    EXPECT_EQ(w.memo, (std::vector<std::string>{"В нашей колонии больше нет не занятых пахарей!",
+                                                "Больше некого увольнять..."}));
     EXPECT_EQ(g.colony.buildings[field].workers, 0);
     EXPECT_EQ(g.colony.colonists[0].working, 0);
 }
@@ -266,9 +301,11 @@ TEST_F(Workforce, CensusShowsTheColonistAndTheCounts) {
     EXPECT_EQ(w[Widget::ColonistWork], "Трудится! :)");
     EXPECT_EQ(w[Widget::ColonistNumber], "1");
     const std::pair<Widget, const char*> counts[] = {
-        {Widget::FilterPloughmen, "Пахарей 2"},   {Widget::FilterWoodcutters, "Лесорубов 0"}, {Widget::FilterStonemasons, "Камнетесов 0"},
-        {Widget::FilterHunters, "Охотников 0"}, {Widget::FilterCraftsmen, "Мастеров 0"},   {Widget::FilterDoctors, "Врачей 1"},
-        {Widget::FilterMiners, "Шахтеров 0"}, {Widget::FilterLabourers, "Рабочих 0"},    {Widget::FilterFishermen, "Рыбаков 1"},
+        {Widget::FilterPloughmen, "Пахарей 2"},      {Widget::FilterWoodcutters, "Лесорубов 0"},
+        {Widget::FilterStonemasons, "Камнетесов 0"}, {Widget::FilterHunters, "Охотников 0"},
+        {Widget::FilterCraftsmen, "Мастеров 0"},     {Widget::FilterDoctors, "Врачей 1"},
+        {Widget::FilterMiners, "Шахтеров 0"},        {Widget::FilterLabourers, "Рабочих 0"},
+        {Widget::FilterFishermen, "Рыбаков 1"},
     };
     for (const auto& [label, text] : counts) EXPECT_EQ(w[label], text) << label;
     EXPECT_EQ(w.text.count(Widget::FilterEveryone), 0u);
@@ -282,8 +319,10 @@ TEST_F(Workforce, CensusWorkLineAndNames) {
         std::string_view name;
     };
     const Case cases[] = {
-        {15, 1, 1, "еще ребенок", texts().maleNames[5]},   {16, 1, 0, "Трудится! :)", texts().femaleNames[5]},
-        {16, 0, 2, "Нахлебник! :(", texts().femaleNames[5]}, {40, 0, 1, "Нахлебник! :(", texts().maleNames[5]},
+        {15, 1, 1, "еще ребенок", texts().maleNames[5]},
+        {16, 1, 0, "Трудится! :)", texts().femaleNames[5]},
+        {16, 0, 2, "Нахлебник! :(", texts().femaleNames[5]},
+        {40, 0, 1, "Нахлебник! :(", texts().maleNames[5]},
     };
     for (const Case& c : cases) {
         people({person(prPahar, c.working, c.age, c.male, 5)});
@@ -478,7 +517,8 @@ TEST_F(Workforce, RetrainingPaysWhenThePanelOpensAndLocksTheWindow) {
 
     g.apply({Act::Retrain});
     EXPECT_TRUE(w.visible[Widget::TradeChoice]);
-    for (Widget c : {Widget::Census, Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave}) EXPECT_FALSE(w.enabled[c]) << c;
+    for (Widget c : {Widget::Census, Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave})
+        EXPECT_FALSE(w.enabled[c]) << c;
     EXPECT_EQ(g.colony.gs.stock, (Resources{9500, 980, 990, 995, 999}));
     EXPECT_EQ(w[Widget::Food].rfind("9500+[", 0), 0u) << w[Widget::Food];
 
@@ -486,7 +526,8 @@ TEST_F(Workforce, RetrainingPaysWhenThePanelOpensAndLocksTheWindow) {
     EXPECT_EQ(g.colony.colonists[1].profession, prSchahter);
     EXPECT_EQ(g.colony.colonists[1].working, 0);
     EXPECT_FALSE(w.visible[Widget::TradeChoice]);
-    for (Widget c : {Widget::Census, Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave}) EXPECT_TRUE(w.enabled[c]) << c;
+    for (Widget c : {Widget::Census, Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave})
+        EXPECT_TRUE(w.enabled[c]) << c;
     EXPECT_EQ(w[Widget::ColonistTrade], "Профессия: Шахтер");
     EXPECT_EQ(w[Widget::FilterPloughmen], "Пахарей 1");
     EXPECT_EQ(w[Widget::FilterMiners], "Шахтеров 2");

@@ -172,10 +172,12 @@ void Game::placeSelected() {
         case Placing::Fits: break;
     }
 
-    if (session.pendingKind == ckHoom && colony.gs.nGorcentr > 0) session.pending.places = add(session.pending.places, kCentreHousePlaces);
+    if (session.pendingKind == ckHoom && colony.gs.nGorcentr > 0)
+        session.pending.places = add(session.pending.places, kCentreHousePlaces);
     if (session.pendingKind == ckGorcentr)
         for (int32_t i = 0; i < colony.buildingCount; ++i)
-            if (colony.buildings[i].kind == ckHoom) colony.buildings[i].places = add(colony.buildings[i].places, kCentreHousePlaces);
+            if (colony.buildings[i].kind == ckHoom)
+                colony.buildings[i].places = add(colony.buildings[i].places, kCentreHousePlaces);
 
     PlacePending();
     session.armed = Armed::None;
@@ -271,7 +273,8 @@ void Game::cellReport() {
         return;
     }
     win_.memoAdd(header);
-    if (cell.kind == ckHoom) win_.memoAdd(std::string(texts().housePlaces) + std::to_string(b->places) + std::string(texts().people));
+    if (cell.kind == ckHoom)
+        win_.memoAdd(std::string(texts().housePlaces) + std::to_string(b->places) + std::string(texts().people));
     addNotes(win_, cell.kind);
     win_.memoAdd(std::string(texts().serves) + std::to_string(sub(b->lifetime, b->age)) + std::string(texts().years));
 }
@@ -300,7 +303,8 @@ bool Game::takeDown() {
 
     if (cell.kind == ckGorcentr)
         for (int32_t i = 0; i < count; ++i)
-            if (colony.buildings[i].kind == ckHoom) colony.buildings[i].places = sub(colony.buildings[i].places, kCentreHousePlaces);
+            if (colony.buildings[i].kind == ckHoom)
+                colony.buildings[i].places = sub(colony.buildings[i].places, kCentreHousePlaces);
 
     if (b.workers != 0) {
         const int32_t profession = tradeOfWorkplace(b.kind);
@@ -316,10 +320,12 @@ bool Game::takeDown() {
         }
         // Each working master had added a year to every building, each working doctor a year to every life.
         if (b.kind == ckMasterskay)
-            for (int32_t i = 0; i < count; ++i) colony.buildings[i].lifetime = sub(colony.buildings[i].lifetime, b.workers);
+            for (int32_t i = 0; i < count; ++i)
+                colony.buildings[i].lifetime = sub(colony.buildings[i].lifetime, b.workers);
         if (b.kind == ckBolnica)
             for (int32_t i = 0; i < population; ++i)
-                colony.colonists[static_cast<size_t>(i)].lifespan = sub(colony.colonists[static_cast<size_t>(i)].lifespan, b.workers);
+                colony.colonists[static_cast<size_t>(i)].lifespan =
+                    sub(colony.colonists[static_cast<size_t>(i)].lifespan, b.workers);
     }
 
     for (int32_t i = index; i + 1 < count; ++i) {

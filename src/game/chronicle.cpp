@@ -17,7 +17,6 @@ constexpr int32_t kGranaryKeeps = 20000;
 constexpr int32_t kFamineLoss = 4;
 constexpr size_t kAgesShown = 12;
 
-
 // Who can bring each of the four building resources, and what the colony needs to build it.
 struct Producer {
     TResource resource;
@@ -102,8 +101,7 @@ void beginReport(YearReport& r, const Colony& g) {
     for (int32_t b = 0; b < g.buildingCount; ++b) {
         const TBuilding& bd = g.buildings[b];
         if (bd.kind < 0 || bd.kind >= kCellKinds) continue;
-        for (int k = 0; k < kResources; ++k)
-            r.produced[bd.kind][k] = add(r.produced[bd.kind][k], bd.income[k]);
+        for (int k = 0; k < kResources; ++k) r.produced[bd.kind][k] = add(r.produced[bd.kind][k], bd.income[k]);
     }
     const GameState& s = g.gs;
     r.eatenAdults = mul(sub(sub(s.population, s.homeless), s.children), 100);
@@ -118,8 +116,8 @@ void noteTheft(YearReport& r, const Resources& before, const Resources& after, i
 
 void noteScore(YearReport& r, const GameState& gs) {
     const Resources& s = gs.stock;
-    r.scoreParts = {s[rsFood] / 100, mul(gs.population, 4),  -mul(gs.homeless, 15), s[rsDerevo] / 50,
-                    s[rsKamen] / 50, s[rsSchkura] / 30, s[rsJelezo] / 15};
+    r.scoreParts = {s[rsFood] / 100, mul(gs.population, 4), -mul(gs.homeless, 15), s[rsDerevo] / 50,
+                    s[rsKamen] / 50, s[rsSchkura] / 30,     s[rsJelezo] / 15};
 }
 
 YearRecord recordOf(const Colony& g) {
@@ -192,7 +190,8 @@ std::vector<std::string> reportLines(const YearReport& r) {
     if (born == 0) {
         lines.push_back(std::string(t.nobodyBorn));
     } else {
-        const std::string homeless = r.bornHomeless > 0 ? fill(t.bornHomeless, {num(r.bornHomeless), num(r.hovels)}) : "";
+        const std::string homeless =
+            r.bornHomeless > 0 ? fill(t.bornHomeless, {num(r.bornHomeless), num(r.hovels)}) : "";
         lines.push_back(fill(t.born, {num(born), num(r.bornHoused), homeless}));
     }
     if (r.deathAges.empty()) {
@@ -241,7 +240,8 @@ std::vector<OutlookLine> outlook(const Colony& g) {
         int32_t lostNow = lost;
         for (int32_t b = 0; b < g.buildingCount; ++b) {
             const TBuilding& bd = g.buildings[b];
-            if (bd.kind == ckMogila || falls[static_cast<size_t>(b)] || add(bd.age, 1) < sub(bd.lifetime, lost)) continue;
+            if (bd.kind == ckMogila || falls[static_cast<size_t>(b)] || add(bd.age, 1) < sub(bd.lifetime, lost))
+                continue;
             falls[static_cast<size_t>(b)] = true;
             fallen.push_back(kindName(bd.kind) + " " + where(bd.x, bd.y));
             if (bd.kind == ckMasterskay) lostNow = add(lostNow, bd.workers);

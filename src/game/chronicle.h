@@ -48,7 +48,7 @@ struct YearReport {
     int32_t thefts = 0;
     Resources stolen{};  // what actually left the stock
     int32_t bornHoused = 0, bornHomeless = 0, hovels = 0;
-    int32_t foodLost = 0;  // above what the granaries keep
+    int32_t foodLost = 0;                 // above what the granaries keep
     std::array<int32_t, 7> scoreParts{};  // food, people, homeless, wood, stone, hides, iron
     bool extinct = false;
     YearRecord record;  // the colony at the year's end

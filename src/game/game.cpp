@@ -171,9 +171,9 @@ void Game::newGame() {
         colony.colonists[i].profession = prNahlebnik;
     }
     static constexpr std::array<int32_t, 25> kStartTrades = {
-        prPahar,   prPahar,   prRybak,   prPahar,   prPahar,   prPahar,   prLesorub, prLesorub, prLesorub,
+        prPahar,   prPahar,   prRybak,   prPahar,    prPahar,    prPahar,    prLesorub,  prLesorub,  prLesorub,
         prLesorub, prLesorub, prLesorub, prKamnetes, prKamnetes, prKamnetes, prKamnetes, prKamnetes, prOhotnik,
-        prOhotnik, prLesorub, prOhotnik, prOhotnik, prRybak,   prRybak,   prPahar,
+        prOhotnik, prLesorub, prOhotnik, prOhotnik,  prRybak,    prRybak,    prPahar,
     };
     for (size_t i = 0; i < kStartTrades.size(); ++i) colony.colonists[i].profession = kStartTrades[i];
 

@@ -56,9 +56,9 @@ struct Session {
     Panel panel = Panel::None;
     bool choosingTrade = false;  // the retraining choice over the census
     bool helpShown = false;
-    TBuilding pending{};          // the selected kind's template
+    TBuilding pending{};  // the selected kind's template
     int32_t pendingKind = 0;
-    Resources pendingCost{};      // the selected kind's price, or fortifying's
+    Resources pendingCost{};  // the selected kind's price, or fortifying's
     CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
     int32_t sunPhase = 0;
     int32_t sunPhase_2 = 0;
@@ -74,27 +74,27 @@ struct Session {
 // chronicle of the years or a replay can stand at one door.
 enum class Act : uint8_t {
     NewGame,
-    Open,              // a saved game, through the open dialog
-    Save,              // through the save dialog
-    SelectKind,        // arg: the building kind, ckHoom..ckGorcentr
-    ChooseCell,        // the cell last pointed at: its report, its dialog, or what is armed
+    Open,        // a saved game, through the open dialog
+    Save,        // through the save dialog
+    SelectKind,  // arg: the building kind, ckHoom..ckGorcentr
+    ChooseCell,  // the cell last pointed at: its report, its dialog, or what is armed
     ArmDemolish,
     ArmFortify,
-    Cancel,            // whatever is armed
+    Cancel,  // whatever is armed
     EndYear,
-    Hire,              // one more worker for the building in the dialog
+    Hire,  // one more worker for the building in the dialog
     Fire,
-    HireAll,           // as many idle colonists of the trade as the building takes, in one line
-    FireAll,           // every worker of the building, in one line
+    HireAll,  // as many idle colonists of the trade as the building takes, in one line
+    FireAll,  // every worker of the building, in one line
     CloseDialog,
     OpenCensus,
     PreviousColonist,
     NextColonist,
-    FilterCensus,      // arg: a trade 0..8 from prPahar, or kFilterAll
+    FilterCensus,  // arg: a trade 0..8 from prPahar, or kFilterAll
     CloseCensus,
-    Retrain,           // the colonist in the census, paid now; the trade comes with ChooseTrade
-    ChooseTrade,       // arg: a trade 0..8 from prPahar
-    Dismiss,           // the colonist in the census, from his work
+    Retrain,      // the colonist in the census, paid now; the trade comes with ChooseTrade
+    ChooseTrade,  // arg: a trade 0..8 from prPahar
+    Dismiss,      // the colonist in the census, from his work
     ShowHelp,
     CloseHelp,
     Undo,  // the last move kept by the history, taken back
@@ -130,10 +130,10 @@ struct EndedColony {
 // games, an autosave. A refused or cancelled move leaves it empty.
 struct Outcome {
     bool yearEnded = false;
-    bool newColony = false;             // a new game began: the player's, or the one after the colony died out
-    std::optional<EndedColony> ended;   // the colony the new one replaced
-    std::string opened;                 // the file a whole colony was opened from
-    std::string saved;                  // the file a save wrote
+    bool newColony = false;            // a new game began: the player's, or the one after the colony died out
+    std::optional<EndedColony> ended;  // the colony the new one replaced
+    std::string opened;                // the file a whole colony was opened from
+    std::string saved;                 // the file a save wrote
 };
 
 // Something kept beside the colony that must go back with it (a chronicle of the years): what to keep in each
@@ -173,8 +173,8 @@ public:
     void pointAtCensusFilter();
     void pointAtCancel();
     static bool hasHint(Widget control);
-    static std::string hintText(Widget control);  // what pointAt shows, empty for none
-    static std::string buildButtonHint(int32_t kind);        // what pointAtBuildButton shows
+    static std::string hintText(Widget control);       // what pointAt shows, empty for none
+    static std::string buildButtonHint(int32_t kind);  // what pointAtBuildButton shows
 
     // ---- questions that change nothing and draw no number ----
     PlaceCue mayStand(int32_t kind, int32_t x, int32_t y) const;  // the placing rules, then the price
@@ -201,8 +201,8 @@ public:
     void KillColonist(int32_t i);
     void AddNewborns(int32_t n);
     void recomputeBuildingOnCurrentCell();  // the first half of ComputeIncome
-    void recomputeIncomeOf(TBuilding& b);    // a production building's income from its workers
-    void removeCurrentBuilding();            // with the recounts and the refresh
+    void recomputeIncomeOf(TBuilding& b);   // a production building's income from its workers
+    void removeCurrentBuilding();           // with the recounts and the refresh
     void ShowBuildingDialog();
     void ShowCensus();
 
@@ -270,7 +270,7 @@ private:
     void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 
     Window& win_;
-    Outcome outcome_;  // of the move being applied
+    Outcome outcome_;          // of the move being applied
     bool playing_ = false;     // a colony has been founded or opened
     bool retraining_ = false;  // the retraining's group waits for the trade
     struct Group {

@@ -12,7 +12,6 @@ namespace zarvel {
 
 namespace {
 
-
 // Kinds whose second line is the building's income; the others show their remark, if any.
 constexpr bool showsIncome(int32_t kind) {
     return kind == ckPol || kind == ckLesopilka || kind == ckKamenolomny || kind == ckStorojka || kind == ckSchahta ||
@@ -114,8 +113,8 @@ std::string joined(const Resources& r) {
 }
 
 std::string buildingHint(const CatalogueRow& row) {
-    return std::string(kindTexts(row).buttonVerb) + std::string(texts().cellKindNames[static_cast<size_t>(row.kind)]) + " (" +
-           joined(row.cost) + ")";
+    return std::string(kindTexts(row).buttonVerb) + std::string(texts().cellKindNames[static_cast<size_t>(row.kind)]) +
+           " (" + joined(row.cost) + ")";
 }
 
 int32_t cellUnder(int pixel) { return std::clamp((pixel - 1) / kCellPitch, 0, kMapSize - 1); }

@@ -24,7 +24,7 @@ struct Snapshot {
 };
 
 class History {
-   public:
+public:
     static constexpr size_t kBudget = size_t{64} << 20;  // at the largest colony, some 290 moves
 
     explicit History(size_t budget = kBudget) : budget_(budget) {}
@@ -46,7 +46,7 @@ class History {
     size_t bytes() const { return bytes_; }
     size_t recorded() const { return recorded_; }  // moves kept since the start, the dropped ones too
 
-   private:
+private:
     struct Step {
         std::string label;
         Snapshot state;

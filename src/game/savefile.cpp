@@ -171,7 +171,8 @@ void readBackColony(std::span<const uint8_t> bytes, Colony& colony) {
             std::memcpy(&v, in, 4);
             in += 4;
         } else {
-            v = static_cast<int32_t>(uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 | uint32_t{in[3]} << 24);
+            v = static_cast<int32_t>(uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 |
+                                     uint32_t{in[3]} << 24);
             in += 4;
         }
     };
@@ -187,8 +188,10 @@ void readBackColony(std::span<const uint8_t> bytes, Colony& colony) {
     for (TColonist& c : std::span(colony.colonists).first(static_cast<size_t>(colony.gs.population)))
         forEachColonistField(c, r);
     // The slots the colony no longer uses are emptied, as the rules leave them.
-    for (int32_t i = colony.buildingCount; i < oldBuildings; ++i) colony.buildings[static_cast<size_t>(i)] = TBuilding{};
-    for (int32_t i = colony.gs.population; i < oldPopulation; ++i) colony.colonists[static_cast<size_t>(i)] = TColonist{};
+    for (int32_t i = colony.buildingCount; i < oldBuildings; ++i)
+        colony.buildings[static_cast<size_t>(i)] = TBuilding{};
+    for (int32_t i = colony.gs.population; i < oldPopulation; ++i)
+        colony.colonists[static_cast<size_t>(i)] = TColonist{};
     colony.cemeteryBuilt = false;
 }
 

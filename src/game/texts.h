@@ -53,8 +53,8 @@ constexpr size_t kHints = 34;
 
 // What the memo and the dialog say of one buildable kind.
 struct KindTexts {
-    std::string_view prompt;       // where to put it, once selected
-    std::string_view refusal;      // its placing rule broken
+    std::string_view prompt;   // where to put it, once selected
+    std::string_view refusal;  // its placing rule broken
     std::string_view success;
     std::string_view header;       // cell report and dialog caption, before the coordinates
     std::string_view removalName;  // after `removed`
@@ -118,13 +118,12 @@ struct Texts {
     // ---- under the map ----
     std::array<std::string_view, kCellKinds> cellSentences;  // the first line after the coordinates
     std::array<std::string_view, kCellKinds> cellRemarks;    // a second line of its own, or empty
-    std::string_view incomeLine, servesLine, yearsLine;  // around a building's income and its years left
+    std::string_view incomeLine, servesLine, yearsLine;      // around a building's income and its years left
     std::array<std::string_view, kHints> hints;
     std::string_view censusHint, cancelHint;
 
     // ---- the status panels ----
-    std::string_view startTitle, year, population, workers, idle, children, homeless, born, died, averageLife,
-        score;
+    std::string_view startTitle, year, population, workers, idle, children, homeless, born, died, averageLife, score;
 
     // ---- the form's own captions ----
     std::string_view title, fileFilter, memoCaption, censusButton, endYearButton, workingCaption, incomeCaption;
@@ -139,15 +138,15 @@ struct Texts {
 
     // ---- what the window keeps between sessions; %1, %2 ... are filled in by the window ----
     std::string_view continueGame, recentGames, colonyMenu, bestColonies, closeWindow;
-    std::string_view recentItem;                      // %1 the file's name, %2 its folder
-    std::string_view autosaveFailed, playGoesOn;      // %1 the autosave's path
-    std::string_view recentGone;                      // %1 the vanished file
-    std::string_view bestTenSetAside, bestTenLost;    // %1 where the damaged table went
-    std::array<std::string_view, 2> endings;          // by Ending: died out, a new game
-    std::string_view yearHeading;                     // a table's column or a chart's axis
-    std::array<std::string_view, 6> bestColumns;      // around the year of the best score, after the first two
-    std::string_view endedSummary;                    // %1 years, %2 best score, %3 its year, %4 largest population
-    std::string_view madeBestTen, missedBestTen;      // %1 the place
+    std::string_view recentItem;                    // %1 the file's name, %2 its folder
+    std::string_view autosaveFailed, playGoesOn;    // %1 the autosave's path
+    std::string_view recentGone;                    // %1 the vanished file
+    std::string_view bestTenSetAside, bestTenLost;  // %1 where the damaged table went
+    std::array<std::string_view, 2> endings;        // by Ending: died out, a new game
+    std::string_view yearHeading;                   // a table's column or a chart's axis
+    std::array<std::string_view, 6> bestColumns;    // around the year of the best score, after the first two
+    std::string_view endedSummary;                  // %1 years, %2 best score, %3 its year, %4 largest population
+    std::string_view madeBestTen, missedBestTen;    // %1 the place
     std::string_view commandLineHelp, commandLineError, unknownOption, oneFileOnly;  // %1 the reason, the option
 
     ChronicleTexts chronicle;

@@ -112,7 +112,8 @@ void Game::endYear() {
     Workforce counted;
     int32_t newlyIdle = 0;
     const int32_t women = newTradesAndCount(lostYears, counted, newlyIdle);
-    if (colony.gs.died > 0) {  // what the last death's recount found, before the new trades: the births' housing reads it
+    if (colony.gs.died >
+        0) {  // what the last death's recount found, before the new trades: the births' housing reads it
         colony.gs.workers = counted.workers;
         colony.gs.idle = sub(counted.idle, newlyIdle);
     }
@@ -122,14 +123,16 @@ void Game::endYear() {
     for (int32_t t = 0; t < colony.gs.homeless; ++t) {
         if (Rnd(18) != 4) continue;
         ++thefts;
-        for (int r = 0; r < kResources; ++r) colony.gs.stock[r] = sub(colony.gs.stock[r], mul(Rnd(kTheft[r]), colony.gs.homeless));
+        for (int r = 0; r < kResources; ++r)
+            colony.gs.stock[r] = sub(colony.gs.stock[r], mul(Rnd(kTheft[r]), colony.gs.homeless));
     }
 
     for (auto& s : colony.gs.stock) s = std::max(s, 0);
     if (report) noteTheft(*report, beforeTheft, colony.gs.stock, thefts);
 
     if (colony.gs.stock[rsFood] == 0) {
-        for (int32_t i = 0; i < colony.gs.population; ++i) colony.colonists[i].lifespan = sub(colony.colonists[i].lifespan, kFamineLoss);
+        for (int32_t i = 0; i < colony.gs.population; ++i)
+            colony.colonists[i].lifespan = sub(colony.colonists[i].lifespan, kFamineLoss);
         win_.memoAdd(texts().famine);
         if (report) {
             report->famine = true;
@@ -183,7 +186,8 @@ void Game::collapse() {
         if (colony.buildings[i].age >= colony.buildings[i].lifetime) {
             removed = true;
             if (session.report)
-                session.report->collapses.push_back({colony.buildings[i].kind, colony.buildings[i].x, colony.buildings[i].y});
+                session.report->collapses.push_back(
+                    {colony.buildings[i].kind, colony.buildings[i].x, colony.buildings[i].y});
             colony.gs.curX = colony.buildings[i].x;
             colony.gs.curY = colony.buildings[i].y;
             released |= takeDown();
@@ -251,7 +255,8 @@ int32_t Game::ageAndBury() {
         if (losses.lostWorker[static_cast<size_t>(b)]) recomputeIncomeOf(colony.buildings[b]);
     // the cemetery, put up during the pass, loses only the masters who died after it
     const int32_t standing = cemetery >= 0 ? cemetery : colony.buildingCount;
-    for (int32_t b = 0; b < standing; ++b) colony.buildings[b].lifetime = sub(colony.buildings[b].lifetime, losses.mastersLost);
+    for (int32_t b = 0; b < standing; ++b)
+        colony.buildings[b].lifetime = sub(colony.buildings[b].lifetime, losses.mastersLost);
     if (cemetery >= 0)
         colony.buildings[cemetery].lifetime =
             sub(colony.buildings[cemetery].lifetime, sub(losses.mastersLost, mastersBeforeCemetery));

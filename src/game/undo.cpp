@@ -41,10 +41,8 @@ std::string Game::moveLabel(Move move) const {
         return kind >= 0 && kind < kCellKinds ? std::string(t.cellKindNames[static_cast<size_t>(kind)]) : std::string();
     };
     switch (move.act) {
-        case Act::NewGame:
-            return std::string(t.movedNewGame);
-        case Act::Open:
-            return std::string(t.movedOpen);
+        case Act::NewGame: return std::string(t.movedNewGame);
+        case Act::Open: return std::string(t.movedOpen);
         case Act::ChooseCell:
             if (session.panel != Panel::None) return {};
             switch (session.armed) {
@@ -52,29 +50,21 @@ std::string Game::moveLabel(Move move) const {
                     if (session.pendingKind < 0 || session.pendingKind >= kCellKinds) return {};
                     return std::string(t.movedBuild) +
                            std::string(t.cellKindNames[static_cast<size_t>(session.pendingKind)]);
-                case Armed::Demolish:
-                    return std::string(t.movedDemolish) + kindAtPointer();
-                case Armed::Fortify:
-                    return std::string(t.movedFortify) + kindAtPointer();
-                case Armed::None:
-                    return {};
+                case Armed::Demolish: return std::string(t.movedDemolish) + kindAtPointer();
+                case Armed::Fortify: return std::string(t.movedFortify) + kindAtPointer();
+                case Armed::None: return {};
             }
             return {};
         case Act::EndYear:
             return std::string(t.movedYear) + std::to_string(static_cast<int64_t>(colony.gs.year) + 1) +
                    std::string(t.movedYearEnd);
         case Act::Hire:
-        case Act::HireAll:
-            return std::string(t.movedHire);
+        case Act::HireAll: return std::string(t.movedHire);
         case Act::Fire:
-        case Act::FireAll:
-            return std::string(t.movedFire);
-        case Act::Dismiss:
-            return std::string(t.movedDismiss);
-        case Act::Retrain:
-            return std::string(t.movedRetrain);
-        default:
-            return {};
+        case Act::FireAll: return std::string(t.movedFire);
+        case Act::Dismiss: return std::string(t.movedDismiss);
+        case Act::Retrain: return std::string(t.movedRetrain);
+        default: return {};
     }
 }
 
@@ -157,8 +147,10 @@ void Game::showEditMenu() {
         win_.setEnabled(name, possible);
         editMenuShown_[i] = std::move(shown);
     };
-    item(0, Widget::MenuUndo, t.undoItem, canUndo(), history.canUndo(), history.canUndo() ? history.undoLabel() : std::string());
-    item(1, Widget::MenuRedo, t.redoItem, canRedo(), history.canRedo(), history.canRedo() ? history.redoLabel() : std::string());
+    item(0, Widget::MenuUndo, t.undoItem, canUndo(), history.canUndo(),
+         history.canUndo() ? history.undoLabel() : std::string());
+    item(1, Widget::MenuRedo, t.redoItem, canRedo(), history.canRedo(),
+         history.canRedo() ? history.redoLabel() : std::string());
     editMenuWritten_ = true;
 }
 

@@ -17,39 +17,138 @@ enum class FileDialog { SD1, OD1 };
 // gives each its objectName; groups that the rules index run in the order of their index.
 enum class Widget : uint8_t {
     // the building buttons, ckHoom..ckGorcentr
-    BuildHouse, BuildField, BuildGranary, BuildSawmill, BuildQuarry, BuildLodge, BuildWorkshop, BuildSchool,
-    BuildHospital, BuildMine, BuildSettlement, BuildFishery, BuildCentre,
-    Map, DemolishTool, FortifyTool, CancelTool, EndYear,
+    BuildHouse,
+    BuildField,
+    BuildGranary,
+    BuildSawmill,
+    BuildQuarry,
+    BuildLodge,
+    BuildWorkshop,
+    BuildSchool,
+    BuildHospital,
+    BuildMine,
+    BuildSettlement,
+    BuildFishery,
+    BuildCentre,
+    Map,
+    DemolishTool,
+    FortifyTool,
+    CancelTool,
+    EndYear,
     // the building dialog's buttons
-    Hire, Fire, CloseDialog,
+    Hire,
+    Fire,
+    CloseDialog,
     // the census's buttons, and its filter labels: the trades prPahar..prRybak, then everybody
-    OpenCensus, PreviousColonist, NextColonist,
-    FilterPloughmen, FilterWoodcutters, FilterStonemasons, FilterHunters, FilterCraftsmen, FilterDoctors,
-    FilterMiners, FilterLabourers, FilterFishermen, FilterEveryone,
-    CloseCensus, Retrain,
+    OpenCensus,
+    PreviousColonist,
+    NextColonist,
+    FilterPloughmen,
+    FilterWoodcutters,
+    FilterStonemasons,
+    FilterHunters,
+    FilterCraftsmen,
+    FilterDoctors,
+    FilterMiners,
+    FilterLabourers,
+    FilterFishermen,
+    FilterEveryone,
+    CloseCensus,
+    Retrain,
     // the retraining choice, prPahar..prRybak
-    TradePloughman, TradeWoodcutter, TradeStonemason, TradeHunter, TradeCraftsman, TradeDoctor, TradeMiner,
-    TradeLabourer, TradeFisherman,
-    Dismiss, CloseHelp,
+    TradePloughman,
+    TradeWoodcutter,
+    TradeStonemason,
+    TradeHunter,
+    TradeCraftsman,
+    TradeDoctor,
+    TradeMiner,
+    TradeLabourer,
+    TradeFisherman,
+    Dismiss,
+    CloseHelp,
     // the menu
-    MenuNew, MenuOpen, MenuSave, MenuExit, MenuHelp, MenuContinue, MenuUndo, MenuRedo, MenuChronicle, MenuBest,
+    MenuNew,
+    MenuOpen,
+    MenuSave,
+    MenuExit,
+    MenuHelp,
+    MenuContinue,
+    MenuUndo,
+    MenuRedo,
+    MenuChronicle,
+    MenuBest,
     // the stock line: the resources' pictures, then their counts in resource order
-    FoodIcon, WoodIcon, StoneIcon, HidesIcon, IronIcon,
-    Food, Wood, Stone, Hides, Iron,
+    FoodIcon,
+    WoodIcon,
+    StoneIcon,
+    HidesIcon,
+    IronIcon,
+    Food,
+    Wood,
+    Stone,
+    Hides,
+    Iron,
     // the left column
-    Sun, SecondSun, Year, Population, Workers, Idle, Children, Homeless, Born, Died, Life, Score, MemoBox, Memo,
+    Sun,
+    SecondSun,
+    Year,
+    Population,
+    Workers,
+    Idle,
+    Children,
+    Homeless,
+    Born,
+    Died,
+    Life,
+    Score,
+    MemoBox,
+    Memo,
     // the panels
-    LeftTop, Right, LeftMiddle, Tools, MapPanel, Main,
+    LeftTop,
+    Right,
+    LeftMiddle,
+    Tools,
+    MapPanel,
+    Main,
     // the two lines under the map
-    HintLine, SecondHintLine,
+    HintLine,
+    SecondHintLine,
     // the building counters under the buttons, ckHoom..ckRybackay
-    HouseCount, FieldCount, GranaryCount, SawmillCount, QuarryCount, LodgeCount, WorkshopCount, SchoolCount,
-    HospitalCount, MineCount, SettlementCount, FisheryCount,
+    HouseCount,
+    FieldCount,
+    GranaryCount,
+    SawmillCount,
+    QuarryCount,
+    LodgeCount,
+    WorkshopCount,
+    SchoolCount,
+    HospitalCount,
+    MineCount,
+    SettlementCount,
+    FisheryCount,
     // the building dialog, its income lines in resource order
-    Dialog, DialogLifetime, DialogPlaces, DialogMaxWorkers, DialogWorkersPart, WorkingCaption, DialogWorking,
-    IncomeCaption, DialogFood, DialogWood, DialogStone, DialogHides, DialogIron,
+    Dialog,
+    DialogLifetime,
+    DialogPlaces,
+    DialogMaxWorkers,
+    DialogWorkersPart,
+    WorkingCaption,
+    DialogWorking,
+    IncomeCaption,
+    DialogFood,
+    DialogWood,
+    DialogStone,
+    DialogHides,
+    DialogIron,
     // the census and the retraining choice over it
-    Census, ColonistName, ColonistAge, ColonistTrade, ColonistWork, ColonistNumber, TradeChoice,
+    Census,
+    ColonistName,
+    ColonistAge,
+    ColonistTrade,
+    ColonistWork,
+    ColonistNumber,
+    TradeChoice,
     Help,
 };
 constexpr size_t kWidgets = static_cast<size_t>(Widget::Help) + 1;
@@ -66,14 +165,14 @@ public:
     virtual void setEnabled(Widget control, bool enabled) = 0;
     virtual void setBackground(Widget control, Colour colour) = 0;
 
-    virtual void memoClear() = 0;                    // MText
+    virtual void memoClear() = 0;                     // MText
     virtual void memoAdd(std::string_view line) = 0;  // MText, one paragraph per line
 
-    virtual void drawGrid() = 0;                              // green ground and silver lines on imPole
+    virtual void drawGrid() = 0;                                      // green ground and silver lines on imPole
     virtual void drawCell(int32_t px, int32_t py, int32_t kind) = 0;  // the kind's picture at a pixel corner
-    virtual void showSunFrame(Widget sun, int frame) = 0;    // Sun or SecondSun
+    virtual void showSunFrame(Widget sun, int frame) = 0;             // Sun or SecondSun
 
-    virtual void showMessage(std::string_view text) = 0;  // modal, returns when closed
+    virtual void showMessage(std::string_view text) = 0;                      // modal, returns when closed
     virtual std::optional<std::string> runFileDialog(FileDialog dialog) = 0;  // nullopt when cancelled
 
     // Writes the whole file or nothing: false on any error, an earlier file left intact.

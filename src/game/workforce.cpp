@@ -22,18 +22,21 @@ constexpr std::array kGameMenu = {Widget::MenuNew, Widget::MenuOpen, Widget::Men
 TBuilding& Game::shownBuilding() { return colony.buildings[static_cast<size_t>(curCell().building)]; }
 
 void Game::addToLifetimes(int32_t years) {
-    for (int32_t i = 0; i < colony.buildingCount; ++i) colony.buildings[i].lifetime = add(colony.buildings[i].lifetime, years);
+    for (int32_t i = 0; i < colony.buildingCount; ++i)
+        colony.buildings[i].lifetime = add(colony.buildings[i].lifetime, years);
 }
 
 void Game::addToLifespans(int32_t years) {
-    for (int32_t i = 0; i < colony.gs.population; ++i) colony.colonists[i].lifespan = add(colony.colonists[i].lifespan, years);
+    for (int32_t i = 0; i < colony.gs.population; ++i)
+        colony.colonists[i].lifespan = add(colony.colonists[i].lifespan, years);
 }
 
 void Game::ShowBuildingDialog() {
     const TBuilding& b = shownBuilding();
     const Texts& t = texts();
     win_.setText(Widget::DialogPlaces, std::string(t.dialogPlaces) + num(b.places));
-    win_.setText(Widget::DialogLifetime, std::string(t.dialogServes) + num(sub(b.lifetime, b.age)) + std::string(t.years));
+    win_.setText(Widget::DialogLifetime,
+                 std::string(t.dialogServes) + num(sub(b.lifetime, b.age)) + std::string(t.years));
     win_.setText(Widget::DialogMaxWorkers, std::string(t.dialogMaxWorkers) + num(b.maxWorkers));
     win_.setText(Widget::DialogWorking, num(b.workers));
     for (int r = 0; r < kResources; ++r)
@@ -167,13 +170,15 @@ void Game::openCensus() {
 
 void Game::ShowCensus() {
     for (int t = 0; t < kTrades; ++t)
-        win_.setText(nthOf(Widget::FilterPloughmen, t), std::string(texts().tradeCounts[t]) + num(colony.gs.nByProfession[t]));
+        win_.setText(nthOf(Widget::FilterPloughmen, t),
+                     std::string(texts().tradeCounts[t]) + num(colony.gs.nByProfession[t]));
     if (!clampCensusIndex()) return;  // nobody lives: the rest of the table is no colonist
     const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     const Texts& t = texts();
     win_.setText(Widget::ColonistName, std::string(t.name) + std::string(colonistName(c)));
     win_.setText(Widget::ColonistAge, std::string(t.age) + num(c.age) + std::string(t.years));
-    win_.setText(Widget::ColonistTrade, std::string(t.profession) + std::string(t.professionNames[static_cast<size_t>(c.profession)]));
+    win_.setText(Widget::ColonistTrade,
+                 std::string(t.profession) + std::string(t.professionNames[static_cast<size_t>(c.profession)]));
     win_.setText(Widget::ColonistWork, c.age < 16 ? t.stillChild : c.working > 0 ? t.working : t.idleAdult);
     win_.setText(Widget::ColonistNumber, num(colony.gs.censusIndex + 1));
 }

@@ -50,11 +50,16 @@ QString pictureName(Widget widget) {
     if (const Control* c = controlRow(widget); c && c->pointing == Pointing::BuildButton)
         return qstr(t.cellKindNames[static_cast<size_t>(c->click->arg)]);
     const std::pair<Widget, std::string_view> named[] = {
-        {Widget::DemolishTool, t.demolishName}, {Widget::FortifyTool, t.fortifyName},
-        {Widget::CancelTool, t.cancelName},     {Widget::Map, t.mapName},
-        {Widget::Sun, t.sunName},               {Widget::SecondSun, t.sunName},
-        {Widget::FoodIcon, t.resourceNames[rsFood]},   {Widget::WoodIcon, t.resourceNames[rsDerevo]},
-        {Widget::StoneIcon, t.resourceNames[rsKamen]}, {Widget::HidesIcon, t.resourceNames[rsSchkura]},
+        {Widget::DemolishTool, t.demolishName},
+        {Widget::FortifyTool, t.fortifyName},
+        {Widget::CancelTool, t.cancelName},
+        {Widget::Map, t.mapName},
+        {Widget::Sun, t.sunName},
+        {Widget::SecondSun, t.sunName},
+        {Widget::FoodIcon, t.resourceNames[rsFood]},
+        {Widget::WoodIcon, t.resourceNames[rsDerevo]},
+        {Widget::StoneIcon, t.resourceNames[rsKamen]},
+        {Widget::HidesIcon, t.resourceNames[rsSchkura]},
         {Widget::IronIcon, t.resourceNames[rsJelezo]},
     };
     for (const auto& [control, text] : named)
@@ -166,8 +171,8 @@ bool Assists::cuesShown() const { return cues_->isChecked(); }
 
 void Assists::refreshCue() {
     const Game& g = form_.game();
-    const bool asked = cuesShown() && g.session.armed == Armed::Build && map_->isEnabled() &&
-                       (pointerOnMap_ || layer_->cursor());
+    const bool asked =
+        cuesShown() && g.session.armed == Armed::Build && map_->isEnabled() && (pointerOnMap_ || layer_->cursor());
     if (!asked) {
         layer_->showCue(std::nullopt, false);
         map_->setToolTip({});
@@ -179,8 +184,10 @@ void Assists::refreshCue() {
     map_->setToolTip(cue.fits ? QString() : qstr(cue.reason));
     // A tooltip already up follows the pointer from cell to cell.
     if (pointerOnMap_ && QToolTip::isVisible()) {
-        if (cue.fits) QToolTip::hideText();
-        else QToolTip::showText(QCursor::pos(), map_->toolTip(), map_);
+        if (cue.fits)
+            QToolTip::hideText();
+        else
+            QToolTip::showText(QCursor::pos(), map_->toolTip(), map_);
     }
 }
 
@@ -217,8 +224,10 @@ void Assists::nameForReaders() {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) continue;
         if (const QString name = pictureName(c.widget); !name.isEmpty()) w->setAccessibleName(name);
-        if (!description.isEmpty()) w->setAccessibleDescription(description);
-        else if (c.click && c.click->act == Act::ChooseTrade) w->setAccessibleDescription(qstr(texts().chooseTrade));
+        if (!description.isEmpty())
+            w->setAccessibleDescription(description);
+        else if (c.click && c.click->act == Act::ChooseTrade)
+            w->setAccessibleDescription(qstr(texts().chooseTrade));
         else if (auto* b = qobject_cast<QAbstractButton*>(w); b && w->toolTip().isEmpty())
             w->setAccessibleDescription(b->text().trimmed());
     }

@@ -9,9 +9,9 @@ struct Colony;
 
 namespace zarvel::ui {
 
-QString dataFolder();     // the user's data folder for the game
-bool makeDataFolder();    // before the first file goes in
-QString autosavePath();   // autosave.zrv in it
+QString dataFolder();    // the user's data folder for the game
+bool makeDataFolder();   // before the first file goes in
+QString autosavePath();  // autosave.zrv in it
 bool hasAutosave();
 
 // The bytes a save would write, through the same safe write; the colony and the window are not touched.

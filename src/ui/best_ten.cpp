@@ -58,8 +58,7 @@ std::optional<QList<ColonySummary>> parseTable(const QByteArray& bytes) {
 QString setAside(const QString& path) {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    for (int n = 2; QFileInfo::exists(target); ++n) target = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
     return QFile::rename(path, target) ? target : QString();
 }
 
@@ -88,8 +87,9 @@ ColonySummary ColonyRecord::end(Ending how, const QDateTime& when) const {
 }
 
 int enterBestTen(QList<ColonySummary>& table, const ColonySummary& colony) {
-    const auto at = std::upper_bound(table.begin(), table.end(), colony,
-                                     [](const ColonySummary& a, const ColonySummary& b) { return a.bestScore > b.bestScore; });
+    const auto at =
+        std::upper_bound(table.begin(), table.end(), colony,
+                         [](const ColonySummary& a, const ColonySummary& b) { return a.bestScore > b.bestScore; });
     const auto place = static_cast<int>(at - table.begin());
     if (place >= kBestColonies) return 0;
     table.insert(place, colony);
@@ -119,12 +119,16 @@ bool writeBestTen(const QList<ColonySummary>& table) {
         const auto ending = std::find_if(std::begin(kEndings), std::end(kEndings),
                                          [&](const EndingName& e) { return e.ending == c.ending; });
         text += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
-                    .arg(c.bestScore).arg(c.bestScoreYear).arg(c.yearsLasted).arg(c.largestPopulation)
+                    .arg(c.bestScore)
+                    .arg(c.bestScoreYear)
+                    .arg(c.yearsLasted)
+                    .arg(c.largestPopulation)
                     .arg(c.ended.toString(Qt::ISODate), QLatin1String(ending->key))
                     .toUtf8();
     }
     const auto* data = reinterpret_cast<const uint8_t*>(text.constData());
-    return makeDataFolder() && writeFileSafely(bestTenPath(), std::span<const uint8_t>(data, static_cast<size_t>(text.size())));
+    return makeDataFolder() &&
+           writeFileSafely(bestTenPath(), std::span<const uint8_t>(data, static_cast<size_t>(text.size())));
 }
 
 QString endingText(Ending how) { return qstr(texts().endings[static_cast<size_t>(how)]); }

@@ -60,7 +60,8 @@ void BestTenWindow::bringUp() {
 
 QString BestTenWindow::summaryText(const ColonySummary& c, int place) {
     const Texts& t = texts();
-    QString text = qstr(t.endedSummary).arg(c.yearsLasted).arg(c.bestScore).arg(c.bestScoreYear).arg(c.largestPopulation);
+    QString text =
+        qstr(t.endedSummary).arg(c.yearsLasted).arg(c.bestScore).arg(c.bestScoreYear).arg(c.largestPopulation);
     text += place > 0 ? qstr(t.madeBestTen).arg(place) : qstr(t.missedBestTen);
     return text;
 }

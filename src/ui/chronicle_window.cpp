@@ -15,8 +15,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <array>
 
@@ -56,7 +56,9 @@ const std::array<ChartRow, 4> kCharts = {{
        {kWords.iron, &YearRecord::iron, false}}},
      5},
     {kWords.scoreChart, {{{kWords.scoreChart, &YearRecord::score, false}}}, 1},
-    {kWords.birthsAndDeaths, {{{kWords.bornLine, &YearRecord::born, false}, {kWords.diedLine, &YearRecord::died, false}}}, 2},
+    {kWords.birthsAndDeaths,
+     {{{kWords.bornLine, &YearRecord::born, false}, {kWords.diedLine, &YearRecord::died, false}}},
+     2},
 }};
 constexpr int kRecentYears = 50;
 
@@ -141,7 +143,8 @@ ChronicleWindow::ChronicleWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     top->addWidget(left, 2);
     top->addLayout(charts, 3);
     resize(1040, 600);
-    if (const QScreen* s = parent ? parent->screen() : screen()) resize(size().boundedTo(s->availableGeometry().size()));
+    if (const QScreen* s = parent ? parent->screen() : screen())
+        resize(size().boundedTo(s->availableGeometry().size()));
 
     // A wider window gets as many more points as it has pixels, once the resizing has settled.
     redrawSoon_.setSingleShot(true);
@@ -208,11 +211,11 @@ void ChronicleWindow::redrawCharts() {
     chartedLast_ = rows.empty() ? YearRecord{} : rows.back();
 
     const ChartRow& kind = kCharts[static_cast<size_t>(std::max(0, chartChoice_->currentIndex()))];
-    const size_t from =
-        spanChoice_->currentIndex() == 0 && rows.size() > kRecentYears ? rows.size() - kRecentYears : 0;
+    const size_t from = spanChoice_->currentIndex() == 0 && rows.size() > kRecentYears ? rows.size() - kRecentYears : 0;
     // About a point for each pixel across the plot, as wide as the last chart laid it out.
-    const double plotWidth = view_->chart() && view_->chart()->plotArea().width() > 0 ? view_->chart()->plotArea().width()
-                                                                                      : view_->width() - 140;
+    const double plotWidth = view_->chart() && view_->chart()->plotArea().width() > 0
+                                 ? view_->chart()->plotArea().width()
+                                 : view_->width() - 140;
     const size_t maxPoints = static_cast<size_t>(std::max(100.0, plotWidth));
 
     auto* chart = new QChart;

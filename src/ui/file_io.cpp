@@ -102,8 +102,7 @@ bool writeInPlace(const QByteArray& path, std::span<const uint8_t> bytes) {
 
     const auto newSize = static_cast<off_t>(bytes.size());
     const bool written = writeAllAt(fd.get(), bytes.data(), bytes.size(), 0) &&
-                         (bytes.size() >= earlierSize || ::ftruncate(fd.get(), newSize) == 0) &&
-                         ::fsync(fd.get()) == 0;
+                         (bytes.size() >= earlierSize || ::ftruncate(fd.get(), newSize) == 0) && ::fsync(fd.get()) == 0;
     if (written) return fd.close();
     writeAllAt(fd.get(), earlier->data(), earlier->size(), 0);
     (void)::ftruncate(fd.get(), static_cast<off_t>(earlierSize));

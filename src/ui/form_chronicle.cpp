@@ -72,7 +72,8 @@ void TFZarvel::saveChronicleBeside(const std::string& savePath, bool sayWhenFail
     if (writeFileSafely(QString::fromStdString(file), {reinterpret_cast<const uint8_t*>(text.data()), text.size()}))
         return;
     if (sayWhenFailed)
-        QMessageBox::warning(this, windowTitle(), qstr(texts().chronicle.besideSaveFailed).arg(QString::fromStdString(file)));
+        QMessageBox::warning(this, windowTitle(),
+                             qstr(texts().chronicle.besideSaveFailed).arg(QString::fromStdString(file)));
 }
 
 void TFZarvel::openChronicleBeside(const std::string& openedPath) {

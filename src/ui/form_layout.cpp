@@ -15,9 +15,9 @@
 #include <QTimer>
 
 #include "controls.h"
+#include "picture_widgets.h"
 #include "qtext.h"
 #include "texts.h"
-#include "picture_widgets.h"
 #include "ui_style.h"
 #include "zarvel_form.h"
 
@@ -30,9 +30,9 @@ namespace {
 
 // The cell pictures in kind order; the building buttons and tools show the same ones.
 constexpr std::array<const char*, kCellKinds> kCellPictureNames = {
-    "imPusto",     "imGory",        "imLes",       "imOzero",      "imMogila", "imLachuga", "imHoom",
-    "imPol",       "imZakroma",     "imLesopilka", "imKamenolomny", "imStorojka", "imMasterskay", "imSchkola",
-    "imBolnica",   "imSchahta",     "imRabpos",    "imRybackay",   "imGorcentr",
+    "imPusto",   "imGory",    "imLes",       "imOzero",       "imMogila",   "imLachuga",    "imHoom",
+    "imPol",     "imZakroma", "imLesopilka", "imKamenolomny", "imStorojka", "imMasterskay", "imSchkola",
+    "imBolnica", "imSchahta", "imRabpos",    "imRybackay",    "imGorcentr",
 };
 
 // The right column: each kind's button over its counter.
@@ -91,16 +91,16 @@ void edges(QFrame* f, const PanelEdges& e) {
 }
 
 // The edges the panels share.
-constexpr PanelEdges kSunkenColumn{Bevel::Lowered, Bevel::None, 3};   // the left and right columns
-constexpr PanelEdges kPopup{Bevel::Raised, Bevel::Lowered, 4, 0, true};  // census and trade choice over the map
+constexpr PanelEdges kSunkenColumn{Bevel::Lowered, Bevel::None, 3};           // the left and right columns
+constexpr PanelEdges kPopup{Bevel::Raised, Bevel::Lowered, 4, 0, true};       // census and trade choice over the map
 constexpr PanelEdges kDialogPart{Bevel::Raised, Bevel::Lowered, 2, 1, true};  // the two halves of the building dialog
 
 // A button's glyph with its greyed twin (or itself again, for a button that never looks disabled), drawn pixel
 // for pixel on a scaled screen.
 QIcon glyphIcon(const QString& glyph, bool greyedWhenDisabled) {
     const QPixmap normal = picturePixmap(glyph);
-    return QIcon(new CrispIconEngine(
-        normal, greyedWhenDisabled ? picturePixmap(glyph + QStringLiteral("_disabled")) : normal));
+    return QIcon(
+        new CrispIconEngine(normal, greyedWhenDisabled ? picturePixmap(glyph + QStringLiteral("_disabled")) : normal));
 }
 
 // A line lower than its face stands on its foot: descenders and brackets stay inside, and the room lost above
@@ -150,8 +150,8 @@ QLabel* TFZarvel::label(QWidget* parent, const char* name, QRect r, QColor text,
     return l;
 }
 
-QLabel* TFZarvel::staticText(QWidget* parent, const char* name, QRect r, QColor back, QColor text, int px,
-                             bool bold, const QString& caption) {
+QLabel* TFZarvel::staticText(QWidget* parent, const char* name, QRect r, QColor back, QColor text, int px, bool bold,
+                             const QString& caption) {
     QLabel* l = label(parent, name, r, text, px, bold, Qt::AlignHCenter);
     fillBack(l, back);
     l->setText(caption);
@@ -184,8 +184,7 @@ void TFZarvel::loadPictures() {
         cellPixmaps_[k] = picturePixmap(QString::fromLatin1(kCellPictureNames[k]));
         cellImages_[k] = cellPixmaps_[k].toImage();
     }
-    for (size_t i = 0; i < sunFrames_.size(); ++i)
-        sunFrames_[i] = picturePixmap(QStringLiteral("imsol%1").arg(i + 1));
+    for (size_t i = 0; i < sunFrames_.size(); ++i) sunFrames_[i] = picturePixmap(QStringLiteral("imsol%1").arg(i + 1));
 }
 
 void TFZarvel::buildForm() {
@@ -255,7 +254,8 @@ void TFZarvel::buildLeft(QWidget* parent) {
     centred.setAlignment(Qt::AlignHCenter);
     memo_->document()->setDefaultTextOption(centred);
 
-    QPushButton* turn = button(parent, controlFor(Act::EndYear), {58, 521, 121, 25}, qstr(texts().endYearButton), 13, true, "glyph_hourglass");
+    QPushButton* turn = button(parent, controlFor(Act::EndYear), {58, 521, 121, 25}, qstr(texts().endYearButton), 13,
+                               true, "glyph_hourglass");
     turn->setEnabled(false);
 }
 
@@ -299,7 +299,8 @@ void TFZarvel::buildDialog(QWidget* parent) {
     edges(p6, kDialogPart);
     p6->setFont(uiFont(11, true));
     bordered(p6, nameOf(Widget::IncomeCaption), {5, 5, 311, 18}, qstr(texts().incomeCaption));
-    for (int k = 0; k < 5; ++k) label(p6, nameOf(nthOf(Widget::DialogFood, k)), {5, 23 + 13 * k, 311, 13}, clBlack, 11, true);
+    for (int k = 0; k < 5; ++k)
+        label(p6, nameOf(nthOf(Widget::DialogFood, k)), {5, 23 + 13 * k, 311, 13}, clBlack, 11, true);
 
     button(gb, controlFor(Act::CloseDialog), {128, 248, 75, 25}, QStringLiteral(" Ok"), 0, false, "glyph_sun");
 }
@@ -329,12 +330,15 @@ void TFZarvel::buildCensus(QWidget* parent) {
 
     button(p7, controlFor(Act::Retrain), {128, 80, 177, 20}, qstr(texts().retrainButton), 11)
         ->setToolTip(qstr(texts().retrainTip));
-    button(p7, controlFor(Act::PreviousColonist), {112, 104, 75, 19}, QStringLiteral("<<<<<<"))->setToolTip(qstr(texts().previousTip));
+    button(p7, controlFor(Act::PreviousColonist), {112, 104, 75, 19}, QStringLiteral("<<<<<<"))
+        ->setToolTip(qstr(texts().previousTip));
     staticText(p7, nameOf(Widget::ColonistNumber), {192, 104, 49, 20}, clBlack, clWhite, 13, true);
-    button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"))->setToolTip(qstr(texts().nextTip));
-    button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, qstr(texts().dismissButton))->setToolTip(qstr(texts().dismissTip));
-    QPushButton* ok = button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false,
-                             "glyph_sun");
+    button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"))
+        ->setToolTip(qstr(texts().nextTip));
+    button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, qstr(texts().dismissButton))
+        ->setToolTip(qstr(texts().dismissTip));
+    QPushButton* ok =
+        button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun");
     ok->setToolTip(qstr(texts().closeTip));
     ok->setIcon(glyphIcon(QStringLiteral("glyph_sun"), false));  // the census keeps its look while locked
 }
@@ -343,8 +347,7 @@ void TFZarvel::buildRetraining(QWidget* parent) {
     QFrame* p9 = panel(parent, nameOf(Widget::TradeChoice), {69, 224, 337, 153}, clOlive);
     edges(p9, kPopup);
     p9->hide();
-    staticText(p9, "StaticText3", {8, 8, 317, 20}, clBlack, clBlue, 13, true,
-               qstr(texts().chooseTrade));
+    staticText(p9, "StaticText3", {8, 8, 317, 20}, clBlack, clBlue, 13, true, qstr(texts().chooseTrade));
     for (int32_t t = 0; t < kTrades; ++t)
         button(p9, controlFor({Act::ChooseTrade, t}), {32 + 96 * (t % 3), 40 + 32 * (t / 3), 75, 25},
                qstr(texts().professionNames[static_cast<size_t>(prPahar + t)]));
@@ -413,7 +416,8 @@ void TFZarvel::buildMenu() {
     for (const Item& i : items) add(game->addAction(qstr(i.caption)), i.name)->setShortcut(i.keys);
     recentMenu_ = menu(game->addMenu(qstr(texts().recentGames)), "MRecent");
     add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
-    add(game->addAction(qstr(texts().exit)), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    add(game->addAction(qstr(texts().exit)), controlFor(Command::Exit))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     buildEditMenu(bar);
 
     QMenu* colony = menu(bar->addMenu(qstr(texts().colonyMenu)), "MColony");
@@ -429,28 +433,38 @@ void TFZarvel::buildEditMenu(QMenuBar* bar) {
     controls_.insert(QStringLiteral("NEdit"), edit->menuAction());
     edit->menuAction()->setObjectName(QStringLiteral("NEdit"));
     edit->setFont(uiFont(12));
-    add(edit->addAction(qstr(texts().undoItem)), controlFor(Act::Undo))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    add(edit->addAction(qstr(texts().undoItem)), controlFor(Act::Undo))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     add(edit->addAction(qstr(texts().redoItem)), controlFor(Act::Redo))
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 }
 
 void TFZarvel::send(const Control& control, bool batch) {
-    if (control.command != Command::None) command(control.command);
-    else if (control.pointing == Pointing::Map) clickMap(map_->clickPos());
-    else if (batch && control.shiftClick) play(*control.shiftClick);
+    if (control.command != Command::None)
+        command(control.command);
+    else if (control.pointing == Pointing::Map)
+        clickMap(map_->clickPos());
+    else if (batch && control.shiftClick)
+        play(*control.shiftClick);
     // A year the player ends is kept for continuing; the window benchmark measures the turn alone.
-    else if (control.click && play(*control.click).yearEnded) keepAutosave(false);
+    else if (control.click && play(*control.click).yearEnded)
+        keepAutosave(false);
 }
 
 // A control the table names but the form lacks is a misspelling: the window refuses to start.
 void TFZarvel::onClick(const Control& control) {
     QObject* o = widgets_[static_cast<size_t>(control.widget)];
     auto handler = [this, &control] { send(control, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); };
-    if (auto* p = qobject_cast<PictureBox*>(o)) connect(p, &PictureBox::clicked, this, handler);
-    else if (auto* b = qobject_cast<QPushButton*>(o)) connect(b, &QPushButton::clicked, this, handler);
-    else if (auto* l = qobject_cast<ClickLabel*>(o)) connect(l, &ClickLabel::clicked, this, handler);
-    else if (auto* a = qobject_cast<QAction*>(o)) connect(a, &QAction::triggered, this, handler);
-    else qFatal("no clickable control %s", nameOf(control.widget));
+    if (auto* p = qobject_cast<PictureBox*>(o))
+        connect(p, &PictureBox::clicked, this, handler);
+    else if (auto* b = qobject_cast<QPushButton*>(o))
+        connect(b, &QPushButton::clicked, this, handler);
+    else if (auto* l = qobject_cast<ClickLabel*>(o))
+        connect(l, &ClickLabel::clicked, this, handler);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        connect(a, &QAction::triggered, this, handler);
+    else
+        qFatal("no clickable control %s", nameOf(control.widget));
 }
 
 // A widget the table names but the form lacks is a misspelling: the window refuses to start.

@@ -39,8 +39,8 @@ void TFZarvel::refreshMemoryMenu() {
     const QStringList games = recentGames();
     for (int k = 0; k < games.size(); ++k) {
         const QFileInfo file(games[k]);
-        auto* item = new QAction(qstr(texts().recentItem).arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())),
-                                 recentMenu_);
+        auto* item = new QAction(
+            qstr(texts().recentItem).arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())), recentMenu_);
         item->setObjectName(recentMenu_->objectName() + QString::number(k + 1));
         recentMenu_->addAction(item);
         const QString path = games[k];
@@ -148,8 +148,9 @@ QList<ColonySummary>& TFZarvel::bestTen() {
     if (file.damaged) {
         bestTenWritable_ = !file.setAside.isEmpty();
         QMessageBox::warning(this, windowTitle(),
-                             bestTenWritable_ ? qstr(texts().bestTenSetAside).arg(QDir::toNativeSeparators(file.setAside))
-                                              : qstr(texts().bestTenLost));
+                             bestTenWritable_
+                                 ? qstr(texts().bestTenSetAside).arg(QDir::toNativeSeparators(file.setAside))
+                                 : qstr(texts().bestTenLost));
     }
     return *bestTen_;
 }

@@ -15,7 +15,7 @@ std::unique_ptr<QSettings> userSettings();
 
 constexpr int kRecentGames = 8;
 
-QStringList recentGames();             // absolute paths, newest first
+QStringList recentGames();               // absolute paths, newest first
 void rememberGame(const QString& path);  // to the front, once, the oldest dropped past the limit
 void forgetGame(const QString& path);
 

@@ -18,10 +18,10 @@
 
 #include "assists.h"
 #include "file_io.h"
+#include "picture_widgets.h"
 #include "qtext.h"
 #include "recent_games.h"
 #include "texts.h"
-#include "picture_widgets.h"
 #include "ui_style.h"
 #include "window_placement.h"
 
@@ -56,22 +56,30 @@ TFZarvel::~TFZarvel() { game_.reset(); }
 void TFZarvel::setText(Widget control, std::string_view text) {
     QObject* o = find(control);
     const QString t = qstr(text);
-    if (auto* l = qobject_cast<QLabel*>(o)) l->setText(t);
-    else if (auto* b = qobject_cast<QPushButton*>(o)) b->setText(t);
-    else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(t);
-    else if (auto* a = qobject_cast<QAction*>(o)) a->setText(t);
+    if (auto* l = qobject_cast<QLabel*>(o))
+        l->setText(t);
+    else if (auto* b = qobject_cast<QPushButton*>(o))
+        b->setText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(o))
+        g->setTitle(t);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setText(t);
 }
 
 void TFZarvel::setVisible(Widget control, bool visible) {
     QObject* o = find(control);
-    if (auto* w = qobject_cast<QWidget*>(o)) w->setVisible(visible);
-    else if (auto* a = qobject_cast<QAction*>(o)) a->setVisible(visible);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setVisible(visible);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setVisible(visible);
 }
 
 void TFZarvel::setEnabled(Widget control, bool enabled) {
     QObject* o = find(control);
-    if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(enabled);
-    else if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(enabled);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(enabled);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(enabled);
 }
 
 void TFZarvel::setBackground(Widget control, Colour colour) {
@@ -149,7 +157,8 @@ void TFZarvel::drawCell(int32_t px, int32_t py, int32_t kind) {
         QPainter p(&map_->image());
         p.drawImage(px, py, cellImages_[static_cast<size_t>(kind)]);
     }
-    map_->update(px, py, cellImages_[static_cast<size_t>(kind)].width(), cellImages_[static_cast<size_t>(kind)].height());
+    map_->update(px, py, cellImages_[static_cast<size_t>(kind)].width(),
+                 cellImages_[static_cast<size_t>(kind)].height());
 }
 
 void TFZarvel::showSunFrame(Widget sun, int frame) {
@@ -240,7 +249,9 @@ void TFZarvel::pointAtMap(QPoint at) {
     act([&] { game_->pointAtMap(at.x(), at.y()); });
 }
 
-void TFZarvel::pointAtHinted(Widget widget) { act([&] { game_->pointAt(widget); }); }
+void TFZarvel::pointAtHinted(Widget widget) {
+    act([&] { game_->pointAt(widget); });
+}
 
 void TFZarvel::pointAt(const Control& control) {
     act([&] {
@@ -254,8 +265,12 @@ void TFZarvel::pointAt(const Control& control) {
     });
 }
 
-void TFZarvel::turnSun() { act([&] { game_->turnSun(); }); }
-void TFZarvel::turnSecondSun() { act([&] { game_->turnSecondSun(); }); }
+void TFZarvel::turnSun() {
+    act([&] { game_->turnSun(); });
+}
+void TFZarvel::turnSecondSun() {
+    act([&] { game_->turnSecondSun(); });
+}
 
 // ---- mouse moves ----
 

@@ -90,7 +90,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-
     // ---- building the form (form_layout.cpp) ----
     void loadPictures();
     void buildForm();
@@ -164,9 +163,9 @@ private:
     std::array<QPixmap, 4> sunFrames_;
     MapView* map_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
-    int memoLines_ = 0;        // lines in the widget
-    QStringList memoPending_;  // lines not yet in it
-    bool memoCleared_ = false; // the widget is to be emptied before they go in
+    int memoLines_ = 0;         // lines in the widget
+    QStringList memoPending_;   // lines not yet in it
+    bool memoCleared_ = false;  // the widget is to be emptied before they go in
     int handlerDepth_ = 0;
     QPoint lastMapMove_{-1, -1};
     QMenu* recentMenu_ = nullptr;

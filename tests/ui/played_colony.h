@@ -44,8 +44,7 @@ inline void playColony(TFZarvel& form, int years, uint32_t seed = 7) {
     ModalAnswerer answers;  // the colony's end, should it come
     form.game().seed(seed);
     form.play({Act::NewGame});
-    for (const char* b : {"imPol", "imHoom", "imHoom", "imZakroma", "imRybackay", "imRybackay"})
-        putUp(form, b);
+    for (const char* b : {"imPol", "imHoom", "imHoom", "imZakroma", "imRybackay", "imRybackay"}) putUp(form, b);
     staffAll(form);
     for (int y = 0; y < years; ++y) {
         form.play({Act::EndYear});

@@ -10,8 +10,8 @@ namespace detail {
 inline QtMessageHandler previousHandler = nullptr;
 
 inline void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    for (const char* unsupported : {"does not support propagateSizeHints", "does not support raise()",
-                                    "does not support grabbing the keyboard"})
+    for (const char* unsupported :
+         {"does not support propagateSizeHints", "does not support raise()", "does not support grabbing the keyboard"})
         if (message.contains(QLatin1String(unsupported))) return;
     if (previousHandler)
         previousHandler(type, context, message);

@@ -12,10 +12,14 @@ inline QString rulesHint(Widget widget) {
     FakeWindow win;
     Game game(win, 1);
     const Control* row = controlRow(widget);
-    if (row && row->pointing == Pointing::BuildButton) game.pointAtBuildButton(row->click->arg);
-    else if (row && row->pointing == Pointing::CensusFilter) game.pointAtCensusFilter();
-    else if (row && row->pointing == Pointing::Cancel) game.pointAtCancel();
-    else game.pointAt(widget);
+    if (row && row->pointing == Pointing::BuildButton)
+        game.pointAtBuildButton(row->click->arg);
+    else if (row && row->pointing == Pointing::CensusFilter)
+        game.pointAtCensusFilter();
+    else if (row && row->pointing == Pointing::Cancel)
+        game.pointAtCancel();
+    else
+        game.pointAt(widget);
     return QString::fromStdString(win[Widget::HintLine]);
 }
 

@@ -113,9 +113,9 @@ TEST_F(Assisted, EveryKeyDoesWhatItsControlsClickDoesAndItsTooltipNamesIt) {
         const Control* c = controlRow(k.control);
         ASSERT_TRUE(c && c->click);
         EXPECT_TRUE(w(name)->toolTip().endsWith(QStringLiteral("Клавиша: ") +
-                                                             QKeySequence(k.keys[0]).toString(QKeySequence::NativeText)) ||
+                                                QKeySequence(k.keys[0]).toString(QKeySequence::NativeText)) ||
                     w(name)->toolTip().contains(QStringLiteral("Клавиша: ") +
-                                                            QKeySequence(k.keys[0]).toString(QKeySequence::NativeText) + ", "))
+                                                QKeySequence(k.keys[0]).toString(QKeySequence::NativeText) + ", "))
             << w(name)->toolTip().toStdString();
         if (c->click->act != Act::SelectKind) continue;
         key(k.keys[0]);
@@ -161,8 +161,8 @@ TEST_F(Assisted, ShiftClickStaffsOrEmptiesTheBuildingInOneLine) {
     EXPECT_EQ(g().colony.buildings[field].workers, ploughmen);
 
     QTest::mouseClick(w("BMinus"), Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(memo(), "Принято на работу колонистов: " + std::to_string(ploughmen) + "|Уволено с работы колонистов: " +
-                          std::to_string(ploughmen));
+    EXPECT_EQ(memo(), "Принято на работу колонистов: " + std::to_string(ploughmen) +
+                          "|Уволено с работы колонистов: " + std::to_string(ploughmen));
     EXPECT_EQ(g().colony.buildings[field].workers, 0);
     EXPECT_EQ(g().colony.gs.workers, 0);
 }
@@ -199,7 +199,10 @@ TEST_F(Assisted, TheOutlineShowsWhereTheSelectedKindMayStandAndWhyNot) {
         {Qt::Key_0, {4, 5}, true, ""},
         {Qt::Key_0, {5, 6}, false, "Шахту можно построить только слева или справа от гор!"},
         {Qt::Key_7, {1, 1}, false, "Надо строить на свободном месте и наше население должно быть более 60 человек!!!"},
-        {Qt::Key_1, {1, 1}, false, "Дом надо строить возле поля или городского центра! Наши жители очень любят такие места! :)"},
+        {Qt::Key_1,
+         {1, 1},
+         false,
+         "Дом надо строить возле поля или городского центра! Наши жители очень любят такие места! :)"},
     };
     const QImage map = w("imPole")->grab().toImage();
     for (const Case& c : cases) {

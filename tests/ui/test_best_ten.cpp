@@ -57,7 +57,8 @@ TEST(ColonyRecordTest, KeepsTheBestScoreWithItsYearAndTheLargestPopulation) {
 using BestTenFiles = MemoryTest;
 
 TEST_F(BestTenFiles, TheTableSurvivesItsFile) {
-    const QList<ColonySummary> table = {{900, 12, 30, 85, kWhen, Ending::DiedOut}, {-15, 1, 1, 25, kWhen, Ending::NewGame}};
+    const QList<ColonySummary> table = {{900, 12, 30, 85, kWhen, Ending::DiedOut},
+                                        {-15, 1, 1, 25, kWhen, Ending::NewGame}};
     ASSERT_TRUE(writeBestTen(table));
     const BestTenFile read = readBestTen();
     EXPECT_FALSE(read.damaged);
@@ -98,8 +99,9 @@ TEST_F(BestTenFiles, TheWindowSaysSoAndShowsAnEmptyTable) {
     const QStringList boxes = boxesOf([&] { action("MBest")->trigger(); });
     const QStringList aside = QDir(dataFolder()).entryList({"best.tsv.damaged-*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(boxes, QStringList{"Таблица лучших колоний повреждена. Она отложена в файл «" +
-                                 QDir::toNativeSeparators(dataFolder() + "/" + aside[0]) + "», а таблица начата заново."});
+    EXPECT_EQ(boxes,
+              QStringList{"Таблица лучших колоний повреждена. Она отложена в файл «" +
+                          QDir::toNativeSeparators(dataFolder() + "/" + aside[0]) + "», а таблица начата заново."});
     auto* table = w<QTableWidget>("TBest");
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(table->rowCount(), 0);
@@ -111,7 +113,8 @@ TEST_F(BestTenFiles, TheWindowSaysSoAndShowsAnEmptyTable) {
 struct ColonyEnds : MemoryTest {
     // A colony that has lived through `years` years and whose every colonist dies in the next one.
     void doomColony() {
-        for (int32_t i = 0; i < g().colony.gs.population; ++i) g().colony.colonists[i].lifespan = g().colony.colonists[i].age;
+        for (int32_t i = 0; i < g().colony.gs.population; ++i)
+            g().colony.colonists[i].lifespan = g().colony.colonists[i].age;
         g().colony.gs.stock = {};  // the last year scores nothing, with no income but the food the adults eat
     }
     QStringList row(int r) {
@@ -159,7 +162,10 @@ TEST_F(ColonyEnds, AColonyThatDiesOutIsShownWithItsPlaceAfterTheMessageAndTheNew
         ASSERT_TRUE(w("FBest")->isVisible());
         EXPECT_EQ(w<QLabel>("LEnded")->text(),
                   QStringLiteral("Колония прожила лет: 3. Лучший счет: %1 (год %2). Наибольшее население: %3.\n")
-                          .arg(best).arg(bestYear).arg(largest) + c.verdict);
+                          .arg(best)
+                          .arg(bestYear)
+                          .arg(largest) +
+                      c.verdict);
         const QList<ColonySummary> stored = readBestTen().table;
         ASSERT_EQ(stored.size(), 10 * (c.earlierColonies > 0) + (c.earlierColonies == 0));
         if (c.earlierColonies == 0) {

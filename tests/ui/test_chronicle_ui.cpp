@@ -66,15 +66,17 @@ TEST_F(ChronicleUi, F2OpensAWindowBesideTheGameThatFollowsEveryMove) {
     EXPECT_EQ(window()->windowTitle(), "Летопись колонии");
     EXPECT_FALSE(window()->isModal());
     EXPECT_EQ(lines("LWReport"), QStringList{"Ни одного года ещё не прошло."});
-    EXPECT_TRUE(lines("LWOutlook").contains("(!) Мест в домах 0, взрослых с ремеслом 25: каждый новорождённый станет "
-                                            "БОМЖем и поставит лачугу."));
+    EXPECT_TRUE(lines("LWOutlook")
+                    .contains("(!) Мест в домах 0, взрослых с ремеслом 25: каждый новорождённый станет "
+                              "БОМЖем и поставит лачугу."));
 
     // Building goes on in the main window while the chronicle stays open.
     ASSERT_TRUE(putUp(*form, "imPol"));
     ASSERT_TRUE(putUp(*form, "imHoom"));
     EXPECT_TRUE(window()->isVisible());
-    EXPECT_TRUE(lines("LWOutlook").contains("(!) Мест в домах 20, взрослых с ремеслом 25: каждый новорождённый "
-                                            "станет БОМЖем и поставит лачугу."));
+    EXPECT_TRUE(lines("LWOutlook")
+                    .contains("(!) Мест в домах 20, взрослых с ремеслом 25: каждый новорождённый "
+                              "станет БОМЖем и поставит лачугу."));
 
     pointer.click(w("BHod"));
     EXPECT_EQ(lines("LWReport").constFirst(), "Год 1.");
@@ -137,8 +139,8 @@ TEST_F(ChronicleUi, TheChronicleIsKeptBesideTheSaveAndReadWhenItFits) {
     };
     const Chronicle two(three.begin(), three.begin() + 2);
     const std::string older = encodeCsv(two);
-    for (const Case& k : {Case{"damaged", "year,population\n\x01\xff,,\n"}, Case{"older", QByteArray::fromStdString(older)},
-                          Case{"missing", {}}}) {
+    for (const Case& k : {Case{"damaged", "year,population\n\x01\xff,,\n"},
+                          Case{"older", QByteArray::fromStdString(older)}, Case{"missing", {}}}) {
         QFile::remove(path("летопись.zrv.csv"));
         if (!k.file.isEmpty()) {
             ASSERT_TRUE(put(path("летопись.zrv.csv"), k.file));
@@ -156,9 +158,9 @@ TEST_F(ChronicleUi, AChronicleThatCannotBeWrittenIsReportedAndTheSaveStands) {
     pointer.click(w("BHod"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("занято.zrv.csv")));
     const std::vector<uint8_t> tables = encodeColony(g().colony);
-    EXPECT_EQ(run("MSave", path("занято.zrv")),
-              "Летопись колонии не удалось записать в файл " + path("занято.zrv.csv").toStdString() +
-                  ". Игра сохранена без неё.|Игра удачно сохранена! :)");
+    EXPECT_EQ(run("MSave", path("занято.zrv")), "Летопись колонии не удалось записать в файл " +
+                                                    path("занято.zrv.csv").toStdString() +
+                                                    ". Игра сохранена без неё.|Игра удачно сохранена! :)");
     const QByteArray game = contents(path("занято.zrv"));
     EXPECT_EQ(std::vector<uint8_t>(game.begin(), game.end()), tables);
 }
@@ -218,7 +220,9 @@ TEST_F(ChronicleUi, TenThousandYearsAreThinnedToTheChartsWidth) {
     EXPECT_LE(wider->count(), chronicle.findChild<QChartView*>("ChartView")->width());
 
     chronicle.findChild<QComboBox*>("CBSpan")->setCurrentIndex(0);  // the last 50
-    EXPECT_EQ(static_cast<QLineSeries*>(chronicle.findChild<QChartView*>("ChartView")->chart()->series()[0])->points().constFirst(),
+    EXPECT_EQ(static_cast<QLineSeries*>(chronicle.findChild<QChartView*>("ChartView")->chart()->series()[0])
+                  ->points()
+                  .constFirst(),
               QPointF(9951, 9951 % 97));
 }
 

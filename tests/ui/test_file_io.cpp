@@ -47,7 +47,7 @@ TEST_F(FileIo, SavesThatCannotBeWrittenReportFailure) {
     const std::vector<uint8_t> bytes = pattern(2000, 3);
     EXPECT_FALSE(writeFileSafely(path("missing/game.zrv"), bytes));
     EXPECT_FALSE(writeFileSafely(path("plain/game.zrv"), bytes));  // the parent is a file
-    EXPECT_FALSE(writeFileSafely(dir.path(), bytes));               // the target is a directory
+    EXPECT_FALSE(writeFileSafely(dir.path(), bytes));              // the target is a directory
     EXPECT_FALSE(writeFileSafely(QString(), bytes));
     EXPECT_EQ(contents(path("plain")), pattern(10, 0));
 }

@@ -146,7 +146,8 @@ TEST_F(FileKinds, NoSaveIsReadFromOrWrittenToAPipeSocketFolderOrDevice) {
         EXPECT_EQ(kindAt(c.path), c.kind) << "the node is still what it was";
     }
     EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2) << "no temporary file left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
+        << "no temporary file left";
 }
 
 TEST_F(FileKinds, ThroughTheWindowAPipeOrSocketIsRefusedWithTheGamesWords) {

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
-#include "picture_widgets.h"
-#include "texts.h"
 #include "expected_catalogue.h"
+#include "picture_widgets.h"
 #include "rules_hint.h"
+#include "texts.h"
 #include "ui_fixture.h"
 
 namespace zarvel::ui {
@@ -29,22 +29,22 @@ TEST_F(FormTest, ControlsSitWhereTheLayoutPutsThem) {
         QRect rect;
     };
     const Place places[] = {
-        {"PInfo", "PGlavnay", {4, 4, 780, 34}},       {"LJelezo", "PInfo", {680, 8, 97, 13}},
-        {"imSchkura", "PInfo", {496, 0, 30, 30}},     {"Panel1", "PGlavnay", {8, 40, 228, 132}},
-        {"LGod", "Panel1", {46, 11, 137, 20}},        {"imSol_2", "Panel1", {190, 6, 32, 32}},
-        {"LBomj", "Panel1", {8, 112, 209, 16}},       {"LLife", "Panel3", {8, 40, 209, 16}},
-        {"imOtmena", "Panel4", {176, 8, 30, 30}},     {"BPerepis", "Panel4", {64, 48, 89, 25}},
-        {"LSchet", "PGlavnay", {8, 328, 225, 20}},    {"MText", "GroupBox1", {3, 16, 222, 145}},
-        {"BHod", "PGlavnay", {58, 521, 121, 25}},     {"PImage", "PGlavnay", {240, 40, 468, 505}},
-        {"imPole", "PImage", {1, 1, 466, 466}},       {"LText2", "PImage", {4, 487, 464, 16}},
-        {"GB1", "PImage", {72, 80, 329, 281}},        {"infoRab", "Panel5", {126, 32, 73, 24}},
-        {"infoJelezo", "Panel6", {5, 75, 311, 13}},   {"BOk", "GB1", {128, 248, 75, 25}},
-        {"Panel7", "PImage", {64, 56, 345, 162}},     {"LPybak", "Panel8", {1, 105, 91, 13}},
-        {"LVce", "Panel8", {1, 118, 91, 13}},         {"BitBtn1", "Panel7", {233, 127, 75, 20}},
-        {"Panel9", "PImage", {69, 224, 337, 153}},    {"Button11", "Panel9", {224, 104, 75, 25}},
-        {"imRybackay", "Panel2", {8, 456, 30, 30}},   {"LRybackay", "Panel2", {40, 464, 28, 16}},
-        {"imMogila", "PanImage", {128, 48, 30, 30}},  {"imsol4", "PanImage", {128, 8, 32, 32}},
-        {"PHelp", "PGlavnay", {200, 70, 387, 411}},   {"BitBtn2", "PHelp", {135, 369, 117, 20}},
+        {"PInfo", "PGlavnay", {4, 4, 780, 34}},      {"LJelezo", "PInfo", {680, 8, 97, 13}},
+        {"imSchkura", "PInfo", {496, 0, 30, 30}},    {"Panel1", "PGlavnay", {8, 40, 228, 132}},
+        {"LGod", "Panel1", {46, 11, 137, 20}},       {"imSol_2", "Panel1", {190, 6, 32, 32}},
+        {"LBomj", "Panel1", {8, 112, 209, 16}},      {"LLife", "Panel3", {8, 40, 209, 16}},
+        {"imOtmena", "Panel4", {176, 8, 30, 30}},    {"BPerepis", "Panel4", {64, 48, 89, 25}},
+        {"LSchet", "PGlavnay", {8, 328, 225, 20}},   {"MText", "GroupBox1", {3, 16, 222, 145}},
+        {"BHod", "PGlavnay", {58, 521, 121, 25}},    {"PImage", "PGlavnay", {240, 40, 468, 505}},
+        {"imPole", "PImage", {1, 1, 466, 466}},      {"LText2", "PImage", {4, 487, 464, 16}},
+        {"GB1", "PImage", {72, 80, 329, 281}},       {"infoRab", "Panel5", {126, 32, 73, 24}},
+        {"infoJelezo", "Panel6", {5, 75, 311, 13}},  {"BOk", "GB1", {128, 248, 75, 25}},
+        {"Panel7", "PImage", {64, 56, 345, 162}},    {"LPybak", "Panel8", {1, 105, 91, 13}},
+        {"LVce", "Panel8", {1, 118, 91, 13}},        {"BitBtn1", "Panel7", {233, 127, 75, 20}},
+        {"Panel9", "PImage", {69, 224, 337, 153}},   {"Button11", "Panel9", {224, 104, 75, 25}},
+        {"imRybackay", "Panel2", {8, 456, 30, 30}},  {"LRybackay", "Panel2", {40, 464, 28, 16}},
+        {"imMogila", "PanImage", {128, 48, 30, 30}}, {"imsol4", "PanImage", {128, 8, 32, 32}},
+        {"PHelp", "PGlavnay", {200, 70, 387, 411}},  {"BitBtn2", "PHelp", {135, 369, 117, 20}},
     };
     for (const Place& p : places) {
         QWidget* c = w(p.name);
@@ -65,9 +65,9 @@ TEST_F(FormTest, ControlsSitWhereTheLayoutPutsThem) {
 
 TEST_F(FormTest, StartsWithTheTitleEmptyCountersAndNothingToPlay) {
     EXPECT_EQ(text("LGod"), "Зарвель 2");
-    for (const char* counter : {"LFood", "LDerevo", "LKamen", "LSchkura", "LJelezo", "LChel", "LRab", "LSvob",
-                                "LKinder", "LBomj", "LRodilos", "LKill", "LLife", "LSchet", "LHoom", "LRybackay",
-                                "LText", "LText2"})
+    for (const char* counter :
+         {"LFood", "LDerevo", "LKamen", "LSchkura", "LJelezo", "LChel", "LRab", "LSvob", "LKinder", "LBomj", "LRodilos",
+          "LKill", "LLife", "LSchet", "LHoom", "LRybackay", "LText", "LText2"})
         EXPECT_EQ(text(counter), "") << counter;
     for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
         EXPECT_FALSE(w(off)->isEnabled()) << off;
@@ -77,8 +77,8 @@ TEST_F(FormTest, StartsWithTheTitleEmptyCountersAndNothingToPlay) {
     EXPECT_EQ(w<QPlainTextEdit>("MText")->toPlainText(), "");
 
     // Nothing answers a click before a colony exists.
-    for (const char* control : {"imPole", "imHoom", "imPol", "imGorcentr", "imPusto", "imUkrepit", "imOtmena",
-                                "BPerepis", "BHod"})
+    for (const char* control :
+         {"imPole", "imHoom", "imPol", "imGorcentr", "imPusto", "imUkrepit", "imOtmena", "BPerepis", "BHod"})
         click(control);
     Game& g = form->game();
     EXPECT_EQ(g.session.armed, Armed::None);
@@ -104,7 +104,8 @@ TEST_F(FormTest, TheEmptyMapIsAGreenGridEvenWhileDisabled) {
 
 TEST_F(FormTest, NewGameEnablesPlayAndShowsTheColonyAndItsLand) {
     newGame();
-    for (const char* on : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"}) EXPECT_TRUE(w(on)->isEnabled()) << on;
+    for (const char* on : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
+        EXPECT_TRUE(w(on)->isEnabled()) << on;
     EXPECT_EQ(text("LGod"), "ГОД: 0");
     EXPECT_EQ(text("LFood"), "40000+[-2500]");
     EXPECT_EQ(text("LChel"), "Численность колонии    25");
@@ -119,7 +120,8 @@ TEST_F(FormTest, NewGameEnablesPlayAndShowsTheColonyAndItsLand) {
             ASSERT_GE(kind, 0);
             ASSERT_LT(kind, 4);
             landmarks += kind != 0;
-            const QImage picture = w<PictureBox>(terrain[kind])->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture =
+                w<PictureBox>(terrain[kind])->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(map.copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30), picture) << x << "," << y;
         }
     EXPECT_GE(landmarks, 4);
@@ -159,7 +161,8 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
     for (int i = 0; i < 3; ++i) g.colony.colonists[i].age = 15, g.colony.colonists[i].profession = prRebenok;
     click("BHod");
     EXPECT_EQ(text("LGod"), "ГОД: 1");
-    EXPECT_EQ(memoLines().filter(QRegularExpression("^У нас новый: ")).size(), 3) << memoLines().join("|").toStdString();
+    EXPECT_EQ(memoLines().filter(QRegularExpression("^У нас новый: ")).size(), 3)
+        << memoLines().join("|").toStdString();
 }
 
 TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {

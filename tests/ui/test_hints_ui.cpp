@@ -96,10 +96,14 @@ TEST_F(Hints, EveryControlReachesItsHint) {
     auto asked = [&](Widget widget) {
         overField();
         const Control* row = controlRow(widget);
-        if (row && row->pointing == Pointing::BuildButton) g().pointAtBuildButton(row->click->arg);
-        else if (row && row->pointing == Pointing::CensusFilter) g().pointAtCensusFilter();
-        else if (row && row->pointing == Pointing::Cancel) g().pointAtCancel();
-        else g().pointAt(widget);
+        if (row && row->pointing == Pointing::BuildButton)
+            g().pointAtBuildButton(row->click->arg);
+        else if (row && row->pointing == Pointing::CensusFilter)
+            g().pointAtCensusFilter();
+        else if (row && row->pointing == Pointing::Cancel)
+            g().pointAtCancel();
+        else
+            g().pointAt(widget);
         return lines();
     };
     auto check = [&](Widget widget) {
@@ -109,16 +113,19 @@ TEST_F(Hints, EveryControlReachesItsHint) {
         ASSERT_EQ(text("LText2"), kFieldSecond);
         glideOver(nameOf(widget));
         EXPECT_EQ(lines(), expected);
-        EXPECT_NE(lines(), std::string(" (1:1)  ПОЛЕ. А здесь мы выращиваем зерно! (прослужит: 96 лет)|") + kFieldSecond)
+        EXPECT_NE(lines(),
+                  std::string(" (1:1)  ПОЛЕ. А здесь мы выращиваем зерно! (прослужит: 96 лет)|") + kFieldSecond)
             << "the control reached no hint";
     };
     for (int32_t k = 0; k < 13; ++k) check(nthOf(Widget::BuildHouse, k));
-    for (Widget widget : {Widget::Score, Widget::DemolishTool, Widget::FortifyTool, Widget::FoodIcon, Widget::Food,
-                     Widget::WoodIcon, Widget::Wood, Widget::StoneIcon, Widget::Stone, Widget::HidesIcon, Widget::Hides,
-                     Widget::IronIcon, Widget::Iron, Widget::Sun, Widget::SecondSun, Widget::Year, Widget::Population,
-                     Widget::Workers, Widget::Idle, Widget::Children, Widget::Homeless, Widget::Born, Widget::Died,
-                     Widget::Life, Widget::LeftTop, Widget::MapPanel, Widget::HintLine, Widget::LeftMiddle, Widget::Tools,
-                     Widget::Right, Widget::Main, Widget::EndYear, Widget::MemoBox, Widget::Memo})
+    for (Widget widget :
+         {Widget::Score,    Widget::DemolishTool, Widget::FortifyTool, Widget::FoodIcon, Widget::Food,
+          Widget::WoodIcon, Widget::Wood,         Widget::StoneIcon,   Widget::Stone,    Widget::HidesIcon,
+          Widget::Hides,    Widget::IronIcon,     Widget::Iron,        Widget::Sun,      Widget::SecondSun,
+          Widget::Year,     Widget::Population,   Widget::Workers,     Widget::Idle,     Widget::Children,
+          Widget::Homeless, Widget::Born,         Widget::Died,        Widget::Life,     Widget::LeftTop,
+          Widget::MapPanel, Widget::HintLine,     Widget::LeftMiddle,  Widget::Tools,    Widget::Right,
+          Widget::Main,     Widget::EndYear,      Widget::MemoBox,     Widget::Memo})
         check(widget);
     for (int32_t k = 0; k < 12; ++k) check(nthOf(Widget::HouseCount, k));
 
@@ -127,8 +134,8 @@ TEST_F(Hints, EveryControlReachesItsHint) {
     pointer.click(w("imPole"), QPoint(16, 16));
     ASSERT_TRUE(w("GB1")->isVisible());
     for (Widget widget : {Widget::Fire, Widget::Hire, Widget::CloseDialog, Widget::Dialog, Widget::DialogLifetime,
-                     Widget::DialogPlaces, Widget::DialogMaxWorkers, Widget::WorkingCaption, Widget::DialogWorkersPart,
-                     Widget::DialogWorking, Widget::IncomeCaption})
+                          Widget::DialogPlaces, Widget::DialogMaxWorkers, Widget::WorkingCaption,
+                          Widget::DialogWorkersPart, Widget::DialogWorking, Widget::IncomeCaption})
         check(widget);
     for (int32_t r = 0; r < kResources; ++r) check(nthOf(Widget::DialogFood, r));
     glideOverCell(0, 0);

@@ -167,14 +167,16 @@ TEST_F(Recent, SavedAndOpenedGamesAreListedAndAVanishedOneIsRemoved) {
 
     QFile::remove(path("a.zrv"));
     EXPECT_EQ(boxesOf([&] { action("MRecent2")->trigger(); }),
-              QStringList{"Файл «" + QDir::toNativeSeparators(path("a.zrv")) + "» не найден. Он убран из списка недавних игр."});
+              QStringList{"Файл «" + QDir::toNativeSeparators(path("a.zrv")) +
+                          "» не найден. Он убран из списка недавних игр."});
     EXPECT_EQ(recentGames(), QStringList{path("b.zrv")});
     EXPECT_EQ(captions(), QStringList{"b.zrv — " + folder});
 }
 
 TEST_F(Recent, TheFileDialogsStartInTheFolderLastUsed) {
     QDir(saves.path()).mkdir("deeper");
-    EXPECT_EQ(boxesOf([&] { action("MSave")->trigger(); }, path("deeper/x.zrv")), QStringList{"Игра удачно сохранена! :)"});
+    EXPECT_EQ(boxesOf([&] { action("MSave")->trigger(); }, path("deeper/x.zrv")),
+              QStringList{"Игра удачно сохранена! :)"});
     for (const char* item : {"MOpen", "MSave"}) {
         QString started;
         whenModal([&](QWidget* modal) {
@@ -255,7 +257,8 @@ TEST(CommandLineOfTheGame, AnswersOnTheTerminal) {
     const GameRun wrong = runGame({"--bogus"});
     EXPECT_EQ(wrong.code, 1);
     EXPECT_EQ(wrong.out, "");
-    EXPECT_TRUE(wrong.err.endsWith("zarvel: неизвестный параметр «--bogus»\nСм. zarvel --help\n")) << wrong.err.toStdString();
+    EXPECT_TRUE(wrong.err.endsWith("zarvel: неизвестный параметр «--bogus»\nСм. zarvel --help\n"))
+        << wrong.err.toStdString();
 }
 
 using FileFromCommandLine = Recent;

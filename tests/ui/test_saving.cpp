@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "ui_fixture.h"
 #include "file_size_limit.h"
+#include "ui_fixture.h"
 #include "ui_soak.h"
 
 namespace zarvel::ui {
@@ -70,7 +70,8 @@ struct Saving : FormTest {
                 pointer.click(w("imPole"), QPoint(kCellPitch * x + 16, 16));
                 ++placed;
             }
-        pointer.click(w("imPole"), QPoint(16 + kCellPitch * g().colony.buildings[0].x, 16));  // the first field's dialog
+        pointer.click(w("imPole"),
+                      QPoint(16 + kCellPitch * g().colony.buildings[0].x, 16));  // the first field's dialog
         pointer.click(w("BPlus"));
         pointer.click(w("BPlus"));
         pointer.click(w("BOk"));
@@ -106,7 +107,8 @@ TEST_F(Saving, ARoundTripGivesTheSameTablesAndTheSameBytesAgain) {
     EXPECT_EQ(run("MSave", path("колония"), &dialogs), "Игра удачно сохранена! :)");
     EXPECT_EQ(dialogs, "SD1");
     const std::vector<uint8_t> saved = bytesOf(path("колония.zrv"));  // the dialog adds the extension
-    EXPECT_EQ(saved.size(), 2000u + 52u * static_cast<size_t>(g().colony.buildingCount) + 21u * static_cast<size_t>(g().colony.gs.population));
+    EXPECT_EQ(saved.size(), 2000u + 52u * static_cast<size_t>(g().colony.buildingCount) +
+                                21u * static_cast<size_t>(g().colony.gs.population));
     EXPECT_EQ(saved, tables);
     const Opened before(saved);
 
@@ -180,7 +182,8 @@ TEST_F(Saving, ADamagedFileIsRefusedAndTheGameStaysExactlyAsItWas) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_EQ(open(path("чужая.zrv")), "Файл не удается открыть! :(");
-    for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"}) EXPECT_FALSE(w(off)->isEnabled()) << off;
+    for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
+        EXPECT_FALSE(w(off)->isEnabled()) << off;
 }
 
 TEST_F(Saving, OpeningIsRefusedWhileAnActionIsUnderWayButSavingWorks) {
@@ -238,10 +241,12 @@ TEST_F(Saving, BeforeAnyGameASaveIsTheResetStateAndOpeningItStartsPlay) {
     ASSERT_EQ(saved.size(), 2000u);
     EXPECT_EQ(saved[56], 1);  // curX
     EXPECT_EQ(saved[60], 1);  // curY
-    for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"}) ASSERT_FALSE(w(off)->isEnabled());
+    for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
+        ASSERT_FALSE(w(off)->isEnabled());
 
     EXPECT_EQ(open(path("пусто.zrv")), "");
-    for (const char* on : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"}) EXPECT_TRUE(w(on)->isEnabled()) << on;
+    for (const char* on : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
+        EXPECT_TRUE(w(on)->isEnabled()) << on;
     EXPECT_EQ(text("LGod"), "ГОД: 0");
     EXPECT_EQ(text("LChel"), "Численность колонии    0");
 }

@@ -36,7 +36,8 @@ TEST_F(WindowSoakTest, TheChronicleOpenBesideARandomGameKeepsUpWithIt) {
         ASSERT_TRUE(broken.empty()) << "after action " << i << " (" << action << "): " << broken;
         const Chronicle& rows = form->chronicle();
         const int32_t year = form->game().colony.gs.year;
-        ASSERT_TRUE(rows.empty() ? year == 0 : rows.back().year == year) << "after action " << i << " (" << action << ")";
+        ASSERT_TRUE(rows.empty() ? year == 0 : rows.back().year == year)
+            << "after action " << i << " (" << action << ")";
         for (size_t r = 1; r < rows.size(); ++r) ASSERT_LT(rows[r - 1].year, rows[r].year);
         ASSERT_TRUE(chronicle->isVisible());
         if (action == "year" && year > 0) {

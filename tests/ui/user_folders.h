@@ -10,8 +10,7 @@ namespace zarvel::ui {
 // While alive, the game's data folder and settings live in a fresh temporary folder; then the previous ones.
 class TemporaryUserFolders {
 public:
-    TemporaryUserFolders()
-        : oldData_(qgetenv("XDG_DATA_HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+    TemporaryUserFolders() : oldData_(qgetenv("XDG_DATA_HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
         qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toLocal8Bit());
     }
@@ -25,8 +24,10 @@ public:
 
 private:
     static void restore(const char* name, const QByteArray& value) {
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, value);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
     QTemporaryDir dir_;
     QByteArray oldData_, oldConfig_;
