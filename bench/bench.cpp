@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed at the largest colony: a turn through the fake and the real window, a mass death, the largest open, and
 // what taking moves back costs.
 #include <benchmark/benchmark.h>

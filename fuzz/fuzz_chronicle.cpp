@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes read as the chronicle beside a save are refused, or decode to rows that encode back.
 #include <cstdint>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: a saved file and moves. Bytes that are no save are refused untouched; a save opens, and every
 // move played on it leaves the colony whole and saving as a file that opens to the same colony.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzer's seed corpus from games played through the rules: saves, and saves followed by the moves
 // played on them. fuzz_corpus <directory>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the command line, the application, the one window, and its message loop.
 #include <QIcon>
 #include <QTimer>

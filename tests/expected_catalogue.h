@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each buildable kind costs, holds and says to the player: the tests' one list of the catalogue.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that remembers what the rules showed, for tests that run the game without Qt.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year as the rules tell it, step by step, each removal and death recounting at once: the measure that the
 // game's own year, which does the same work in fewer passes, is checked against.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random game: every player action in turn, and after each a check that the game is still whole.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction: choosing a kind, placing it, demolition, fortification, cancel, the cell report and removal.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle's rules: the year's report against colonies whose year is known, the outlook, the CSV, the thinning.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reset, chance, start-up, the map's geometry, a new colony, the counters and the status panels.
 #include <gtest/gtest.h>
 

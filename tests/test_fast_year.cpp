@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year that recounts once against the year as the rules tell it, on random colonies: every number the same.
 #include <gtest/gtest.h>
 

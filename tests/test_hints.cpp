@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lines under the map: the cell under the pointer and the hover hints of every control.
 #include <gtest/gtest.h>
 

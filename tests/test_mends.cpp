@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two rules that a careful player found wanting: bytes after the last colonist, and a colony that dies out while
 // a trade is being chosen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a move reports beyond the screen: a year ended, a colony that ended and how, a file opened or saved.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening a game: the byte layout, round trips, damaged files refused, and the commands' messages.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year turn and the population rules: collapse, deaths and their lost work, trades, theft, famine, births.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking moves back and doing them again: every kind of move, the year's chance, busy panels, groups, the budget.
 #include <gtest/gtest.h>
 

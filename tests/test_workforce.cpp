@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hiring and firing in the building dialog, the census window, retraining and dismissal.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold of a game after any move, for the soaks and the fuzzer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle's rules side: the turn's notes, the report and the outlook in words, the CSV and the thinned lines.
 #include "chronicle.h"
 

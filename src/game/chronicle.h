@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colony's chronicle: what a year did, a row for every year, the outlook for the next one, and its CSV.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core of a game: chance, reset, start-up, the map, a new colony, the counters and the status panels.
 #include "game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game of Зарвель: the colony, the session around it, the moves a player makes, and the rules' steps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two lines under the map say: the cell under the pointer and the control under the mouse.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves a player can take back and do again: for each, the game as it was on the other side of it.
 #pragma once
 

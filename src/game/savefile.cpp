@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: its byte layout, the checks an opened file must pass, and the save and open commands.
 #include "savefile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game's byte layout: encoding a colony, and decoding and checking a file before it may replace one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records and enumerations of one colony, and the colony itself.
 #pragma once
 

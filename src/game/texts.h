@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the rules show, in one table: a second language is one more instance of Texts.
 #pragma once
 

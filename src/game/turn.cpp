@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year turn and the population rules it applies: deaths with their lost work, births and hovels.
 //
 // The year does the rules' steps in their order, but the recounts and refreshes that each removal and death would

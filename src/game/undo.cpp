@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking moves back: the one door every move passes, what the history calls each move, undo and redo.
 #include <algorithm>
 #include <cstddef>

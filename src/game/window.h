@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The only way the rules reach the screen: a small drawing and dialog interface the front end implements.
 #pragma once
 

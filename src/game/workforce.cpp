@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workforce: the building dialog with hiring and firing, the census, retraining and dismissal.
 #include <string>
 

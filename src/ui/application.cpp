@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catching what the handlers throw, so that one failed action does not end the program; Qt's translations.
 #include "application.h"
 

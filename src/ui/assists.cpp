@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys, the map's frame and cue, tooltips, screen-reader names and the view menu, all through the form's moves.
 #include "assists.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What helps the hands and the eyes without touching the rules: keys, the keyboard's frame on the map, where a
 // building may stand, tooltips, the names a screen reader speaks, and the view menu that keeps its choice.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the game in progress beside the user's other data.
 #include "autosave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game kept for continuing: the user's data folder, the file in it, and the one write that fills it.
 #pragma once
 

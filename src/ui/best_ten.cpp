@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping score of ended colonies: one tab-separated line per colony, written through the safe write.
 #include "best_ten.h"
 

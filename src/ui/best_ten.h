@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best ten colonies: what is kept of a colony that ended, the table's order, and its file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the best ten in a table the player can leave open beside the game.
 #include "best_ten_window.h"
 

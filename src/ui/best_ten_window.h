@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of the best colonies: the table, and above it the summary of a colony that has just ended.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle window at work: the two lists of lines, the charts drawn from the rows, and the two exports.
 #include "chronicle_window.h"
 

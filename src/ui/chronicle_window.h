@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle window: the last year's report, next year's outlook and the charts of every year.
 #pragma once
 

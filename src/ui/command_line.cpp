@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the command line with QCommandLineParser, and the names the program goes by.
 #include "command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's name for the desktop and its command line: `zarvel [FILE.zrv]`, --help and --version.
 #pragma once
 

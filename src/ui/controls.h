@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's controls: each one's objectName, and for those a player clicks or points at, the move it sends and
 // what pointing at it shows. The one place these names are written; the layout looks them up here.
 #pragma once

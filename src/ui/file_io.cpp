@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing through a temporary file renamed at commit (in place when the folder allows none), and reading with a
 // limit; only regular files, and never an open that waits for another process.
 #include "file_io.h"

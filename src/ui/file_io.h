@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game on disk: a save that never damages the file it replaces, and a read that stops past a limit.
 #pragma once
 

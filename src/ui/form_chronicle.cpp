@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the chronicle: its window, a row for every year, and the file kept beside a save.
 #include <QMessageBox>
 #include <cstring>

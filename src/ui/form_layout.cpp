@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's controls: where each one sits, how it looks, and what its clicks and mouse moves call.
 #include <QAction>
 #include <QFrame>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window keeps between sessions: the autosave and continuing it, recent games, the last folder, and the
 // best ten filled as colonies end.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the form's controls, keyed by the widgets of the control table: a key does what a click does.
 #pragma once
 

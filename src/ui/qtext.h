@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text table's entries as Qt strings, and the ones with places filled in.
 #pragma once
 

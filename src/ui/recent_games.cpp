@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent list and the last folder in QSettings.
 #include "recent_games.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The games saved or opened lately, and the folder the file dialogs start in, kept in the settings.
 #pragma once
 

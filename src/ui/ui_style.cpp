@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's font, palette and style: PT Sans on the silver and grey of a classic desktop window.
 #include "ui_style.h"
 

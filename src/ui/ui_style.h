@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's colours, font and classic look, in one place so that the look is tuned without touching the layout.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at work: the drawing and dialogs the rules ask for, and the events it hands to them.
 #include "zarvel_form.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window TFZarvel: every control of the game, the moves it sends, and the window the rules draw on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long soak of the window: `zarvel_window_soak ACTIONS SEED` plays that many random actions through the real form,
 // with the chronicle open beside it.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A limit on the size of any file the test process writes: the one write failure even root cannot get around.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI tests' entry: GoogleTest inside the game's own application object, with settings in a folder of its own.
 #include <gtest/gtest.h>
 

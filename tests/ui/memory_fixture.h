@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shown window whose data folder and settings are a fresh temporary folder, with helpers for its files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A colony played through the form's moves: buildings put up where they may stand, staffed, and years taken.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drops the offscreen platform's warnings that every dialog and popup repeats, so test output shows what matters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules show under the map for a control, asked without the form, so window tests need not repeat texts.
 #pragma once
 

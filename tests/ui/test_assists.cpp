@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys, the map's frame, where a building may stand, one click for many hands, double clicks, names for readers.
 #include <QAccessible>
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best ten: the table's order and limit, a colony entered when it dies out or a new game replaces it, and
 // a damaged table file set aside.
 #include <QMenuBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle through the real window: its menu item, a window that follows the game, the file beside a save.
 #include <QChart>
 #include <QChartView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game on disk: failed saves are reported and never damage the earlier file; reads stop past a limit.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not plain saves: pipes, sockets, folders and devices are refused at once, and a writable save in a
 // folder that takes no new file is still replaced, or kept whole when that fails.
 #include <QDir>

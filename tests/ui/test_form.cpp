@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls and their places, the start-up state, a new game, the map, suns, help and menu.
 #include <QFileDialog>
 #include <QGroupBox>

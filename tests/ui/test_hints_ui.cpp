@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lines under the map as the mouse moves over the real window: cells, every control's hint, before a game.
 #include "rules_hint.h"
 #include "ui_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the window: the longest texts fit their controls, the pictures tell the cells apart, and a doubled
 // screen enlarges pictures and glyphs by whole pixels.
 #include <QFontInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave and "Продолжить", the recent games and the last folder, and a file from the command line.
 #include <QFileDialog>
 #include <QMenu>

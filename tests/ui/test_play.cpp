@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's paths through the real window: building every kind, tools, staffing, the census, years, famine,
 // extinction.
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening in the real window: the dialogs SD1 and OD1, the boxes, failed saves, damaged files, busy states.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a check: with ZARVEL_SCREENSHOT=<file.png> set, saves the window in the scene ZARVEL_SCREENSHOT_SCENE names.
 #include "chronicle_window.h"
 #include "crafted_colony.h"

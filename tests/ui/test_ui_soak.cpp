@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short random game played through the real window, checked whole after every action.
 #include <QListWidget>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo through the real window: the keys and the menu items bring a demolished field back, redrawn.
 #include <QMenuBar>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player meets around the file dialogs and the census: Russian dialogs, a typed name answered in the game's
 // words, and a census that stays readable while a trade is being chosen.
 #include <QDialogButtonBox>

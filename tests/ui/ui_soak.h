@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's hands on the real window (pointer, modal answers) and the window soak that plays random games with them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data and settings folders of the tests' own, so that no test reads or writes the player's.
 #pragma once
 
