@@ -1,12 +1,17 @@
-// Speed at the largest colony: a turn through the fake and the real window, a mass death, the largest open.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Speed at the largest colony: a turn through the fake and the real window, a mass death, the largest open, and
+// what taking moves back costs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <cstdio>
 #include <map>
 #include <memory>
 
+#include "chronicle.h"
+#include "chronicle_window.h"
 #include "fake_window.h"
 #include "largest_colony.h"
 #include "savefile.h"
@@ -34,6 +39,7 @@ void yearTurn(benchmark::State& state, Game& g, const Game& start, Setup&& setup
     for (auto _ : state) {
         state.PauseTiming();
         g.colony = start.colony;
+        g.history.clear();  // the same colony every time, and the history's memory measured on its own
         setup(g);
         state.ResumeTiming();
         g.apply({Act::EndYear});
@@ -47,6 +53,51 @@ void BM_YearTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_YearTurn);
 
+// The same year with its report written and its row kept, as the window asks for it.
+void BM_YearTurnReported(benchmark::State& state) {
+    Fixture start, f;
+    buildLargestColony(start.g());
+    Chronicle chronicle;
+    chronicle.reserve(10000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.g().colony = start.g().colony;
+        if (chronicle.size() == 10000) chronicle.clear();
+        state.ResumeTiming();
+        YearReport report;
+        f.g().session.report = &report;
+        f.g().apply({Act::EndYear});
+        f.g().session.report = nullptr;
+        chronicle.push_back(report.record);
+    }
+}
+BENCHMARK(BM_YearTurnReported);
+
+// Opening the chronicle window on a history of N years, drawn once, every year charted.
+void BM_ChronicleWindow(benchmark::State& state) {
+    Fixture f;
+    f.g().apply({Act::NewGame});
+    Chronicle years;
+    for (int32_t y = 1; y <= state.range(0); ++y) {
+        YearRecord r;
+        r.year = y;
+        r.population = 25 + y % 300;
+        r.working = y % 97;
+        r.idle = y % 41;
+        r.children = y % 53;
+        r.homeless = y % 29;
+        years.push_back(r);
+    }
+    for (auto _ : state) {
+        ui::ChronicleWindow window;
+        window.findChild<QComboBox*>("CBSpan")->setCurrentIndex(1);
+        window.follow(f.g().colony, years, nullptr);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_ChronicleWindow)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void BM_YearTurnWindow(benchmark::State& state) {
     Fixture start;
     buildLargestColony(start.g());
@@ -59,6 +110,7 @@ void BM_YearTurnWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         g.colony = start.g().colony;
+        g.history.clear();
         state.ResumeTiming();
         form.play({Act::EndYear});
     }
@@ -86,6 +138,111 @@ void BM_OpenLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargest);
 
+// ---- taking moves back ----
+
+long gPeakBeforeHistory = 0;  // kB: the form's peak, before the history's own benchmark fills its budget
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// What the history keeps of the game at each move: the encoded colony and the generator.
+void BM_Snapshot(benchmark::State& state) {
+    Fixture f;
+    buildLargestColony(f.g());
+    for (auto _ : state) benchmark::DoNotOptimize(f.g().snapshot());
+    state.counters["bytes"] = static_cast<double>(f.g().snapshot().bytes());
+}
+BENCHMARK(BM_Snapshot);
+
+// A whole move that the history keeps, its two snapshots and their comparison included: a fortification.
+void fortifyOnce(benchmark::State& state, Game& g) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.colony.gs.stock = {9000000, 90000, 90000, 90000, 90000};
+        g.history.clear();
+        g.apply({Act::ArmFortify});
+        g.pointAtMap(cellPixel(7), cellPixel(7));
+        state.ResumeTiming();
+        g.apply({Act::ChooseCell});
+    }
+    if (g.history.recorded() != state.iterations()) state.SkipWithError("a fortification was not kept");
+}
+
+void BM_MoveLargest(benchmark::State& state) {
+    Fixture f;
+    buildLargestColony(f.g());
+    fortifyOnce(state, f.g());
+}
+BENCHMARK(BM_MoveLargest);
+
+// A colony of a few years: the new game's 25 colonists and a field in the middle of the map.
+void BM_MoveTypical(benchmark::State& state) {
+    Fixture f;
+    Game& g = f.g();
+    g.apply({Act::NewGame});
+    g.colony.map[7][7] = TCell{};
+    place(g, 7, 7, startingBuilding(ckPol));
+    g.CountBuildings();
+    fortifyOnce(state, g);
+    state.counters["bytes"] = static_cast<double>(g.snapshot().bytes());
+}
+BENCHMARK(BM_MoveTypical);
+
+// Undo and redo in turn, each timed, through the window that opening is measured with.
+void BM_UndoLargest(benchmark::State& state) {
+    Fixture f;
+    Game& g = f.g();
+    buildLargestColony(g);
+    g.apply({Act::ArmFortify});
+    g.pointAtMap(cellPixel(7), cellPixel(7));
+    g.apply({Act::ChooseCell});
+    if (!g.canUndo()) state.SkipWithError("nothing to undo");
+    for (auto _ : state) g.apply({g.canUndo() ? Act::Undo : Act::Redo});
+}
+BENCHMARK(BM_UndoLargest);
+
+// An undo through the real window, the redraw of the map and every counter included; the redo between is not timed.
+void BM_UndoWindow(benchmark::State& state) {
+    Fixture start;
+    buildLargestColony(start.g());
+    ui::TFZarvel form;
+    form.show();
+    Game& g = form.game();
+    g.apply({Act::NewGame});
+    g.colony = start.g().colony;
+    g.apply({Act::ArmFortify});
+    g.pointAtMap(cellPixel(7), cellPixel(7));
+    form.play({Act::ChooseCell});
+    if (!g.canUndo()) state.SkipWithError("nothing to undo");
+    for (auto _ : state) {
+        form.play({Act::Undo});
+        state.PauseTiming();
+        form.play({Act::Redo});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoWindow);
+
+// The history after 1000 years of the largest colony, each year from the largest again.
+void BM_HistoryAfterYears(benchmark::State& state) {
+    gPeakBeforeHistory = peakKilobytes();
+    Fixture start, f;
+    buildLargestColony(start.g());
+    buildLargestColony(f.g());
+    for (auto _ : state) {
+        for (int year = 0; year < 1000; ++year) {
+            f.g().colony = start.g().colony;
+            f.g().apply({Act::EndYear});
+        }
+    }
+    state.counters["MB"] = static_cast<double>(f.g().history.bytes()) / (1 << 20);
+    state.counters["moves"] = static_cast<double>(f.g().history.undoDepth());
+}
+BENCHMARK(BM_HistoryAfterYears)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Prints each benchmark as usual and keeps its time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -107,20 +264,40 @@ int main(int argc, char** argv) {
     zarvel::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double floor = reporter.seconds["BM_OnePass"];
+    const double open = reporter.seconds["BM_OpenLargest"];
     const std::pair<const char*, double> targets[] = {
-        {"BM_YearTurn", 10}, {"BM_YearTurnWindow", 40}, {"BM_MassDeath", 100}, {"BM_OpenLargest", 0}};
+        {"BM_YearTurn", 10},   {"BM_YearTurnWindow", 40},
+        {"BM_MassDeath", 100}, {"BM_OpenLargest", 0},
+        {"BM_Snapshot", 5},    {"BM_MoveLargest", 0},
+        {"BM_MoveTypical", 0}, {"BM_UndoLargest", floor > 0 ? open / floor : 0},
+        {"BM_UndoWindow", 0}};
     std::printf("\nRatios to BM_OnePass:\n");
     for (const auto& [name, target] : targets) {
         if (!reporter.seconds.count(name) || floor <= 0) continue;
         const double ratio = reporter.seconds[name] / floor;
         if (target > 0)
-            std::printf("  %-18s %8.1f  (target at most %.0f: %s)\n", name, ratio, target, ratio <= target ? "met" : "MISSED");
+            std::printf("  %-18s %8.1f  (target at most %.0f: %s)\n", name, ratio, target,
+                        ratio <= target ? "met" : "MISSED");
         else
             std::printf("  %-18s %8.1f\n", name, ratio);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    const auto year = reporter.seconds.find("BM_YearTurn"), reported = reporter.seconds.find("BM_YearTurnReported");
+    if (year != reporter.seconds.end() && reported != reporter.seconds.end() && floor > 0) {
+        const double extra = (reported->second - year->second) / floor;
+        std::printf("  %-18s %8.1f  (the report's cost in passes; target at most 1: %s)\n", "report", extra,
+                    extra <= 1 ? "met" : "MISSED");
+    }
+    const auto few = reporter.seconds.find("BM_ChronicleWindow/100"),
+               many = reporter.seconds.find("BM_ChronicleWindow/10000");
+    if (few != reporter.seconds.end() && many != reporter.seconds.end() && few->second > 0) {
+        const double ratio = many->second / few->second;
+        std::printf("Chronicle window, 10000 years to 100: %.2f  (target at most 2: %s)\n", ratio,
+                    ratio <= 2 ? "met" : "MISSED");
+    }
+    const long peak = zarvel::gPeakBeforeHistory > 0 ? zarvel::gPeakBeforeHistory : zarvel::peakKilobytes();
     std::printf("Peak resident memory: %.1f MB (the form with the largest colony; target at most 60 MB)\n",
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+                static_cast<double>(peak) / 1024.0);
+    std::printf("Peak with the history after 1000 years of the largest colony: %.1f MB (its budget 64 MB)\n",
+                static_cast<double>(zarvel::peakKilobytes()) / 1024.0);
     return 0;
 }

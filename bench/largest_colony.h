@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest colony the game can hold: a map full of buildings of every kind with workers, 10000 colonists.
 #pragma once
 

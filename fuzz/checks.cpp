@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzer's checks, built without the fuzzer's coverage: they are not what its search should follow.
 #include "checks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzzer requires of an opened game and of a game after every move.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: a saved file and moves. Bytes that are no save are refused untouched; a save opens, and every
 // move played on it leaves the colony whole and saving as a file that opens to the same colony.
 #include <algorithm>
@@ -25,15 +26,15 @@ class NullWindow : public Window {
 public:
     explicit NullWindow(std::span<const uint8_t> file) : disk(file.begin(), file.end()) {}
 
-    void setText(std::string_view, std::string_view) override {}
-    void setVisible(std::string_view, bool) override {}
-    void setEnabled(std::string_view, bool e) override { enabledAnything = enabledAnything || e; }
-    void setBackground(std::string_view, Colour) override {}
+    void setText(Widget, std::string_view) override {}
+    void setVisible(Widget, bool) override {}
+    void setEnabled(Widget, bool e) override { enabledAnything = enabledAnything || e; }
+    void setBackground(Widget, Colour) override {}
     void memoClear() override {}
     void memoAdd(std::string_view) override {}
     void drawGrid() override {}
     void drawCell(int32_t, int32_t, int32_t) override { ++drawCalls; }
-    void showSunFrame(std::string_view, int) override {}
+    void showSunFrame(Widget, int) override {}
     void showMessage(std::string_view) override { ++messages; }
     std::optional<std::string> runFileDialog(FileDialog) override { return "fuzz.zrv"; }
     bool writeFile(const std::string&, std::span<const uint8_t> bytes) override {
@@ -41,7 +42,8 @@ public:
         return true;
     }
     std::optional<std::vector<uint8_t>> readFile(const std::string&, size_t maxBytes) override {
-        return std::vector<uint8_t>(disk.begin(), disk.begin() + static_cast<std::ptrdiff_t>(std::min(disk.size(), maxBytes + 1)));
+        return std::vector<uint8_t>(disk.begin(),
+                                    disk.begin() + static_cast<std::ptrdiff_t>(std::min(disk.size(), maxBytes + 1)));
     }
 
     bool enabledAnything = false;
@@ -98,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!decoded) {
         // Refused: one message, and the game before its first start is as it was.
         require(win.messages == 1 && win.drawCalls == 0 && !win.enabledAnything, "a refusal showed more");
-        require(g.colony.buildingCount == 0 && g.colony.gs.population == 0 && g.colony.gs.curX == 1 && g.colony.gs.curY == 1,
+        require(g.colony.buildingCount == 0 && g.colony.gs.population == 0 && g.colony.gs.curX == 1 &&
+                    g.colony.gs.curY == 1,
                 "a refusal changed the game");
         return 0;
     }
@@ -108,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(win.messages == 0 && win.drawCalls == kMapSize * kMapSize, "an open showed other things");
     require(fuzzing::openedAsSaved(g.colony, *decoded), "opened another colony");
 
-    const std::vector<uint8_t> moves = tail.empty() ? firstLook(g.colony) : std::vector<uint8_t>(tail.begin(), tail.end());
+    const std::vector<uint8_t> moves =
+        tail.empty() ? firstLook(g.colony) : std::vector<uint8_t>(tail.begin(), tail.end());
     size_t n = 0;
     fuzzing::forEachStep(moves, [&](const fuzzing::Step& step) {
         fuzzing::play(g, step);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzer's seed corpus from games played through the rules: saves, and saves followed by the moves
 // played on them. fuzz_corpus <directory>
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "chronicle.h"
 #include "fake_window.h"
 #include "moves.h"
 #include "savefile.h"
@@ -22,7 +24,8 @@ void writeBytes(const std::string& dir, const char* name, const std::vector<uint
 void write(const std::string& dir, const char* name, Game& g) {
     const std::vector<uint8_t> bytes = encodeColony(g.colony);
     writeBytes(dir, name, bytes);
-    std::printf("%s: %zu bytes, %d buildings, %d colonists\n", name, bytes.size(), g.colony.buildingCount, g.colony.gs.population);
+    std::printf("%s: %zu bytes, %d buildings, %d colonists\n", name, bytes.size(), g.colony.buildingCount,
+                g.colony.gs.population);
 }
 
 // A save, then the moves played on the game after it, in the fuzzer's bytes.
@@ -65,7 +68,8 @@ public:
 
     int32_t cellOf(int32_t kind) const {
         for (int32_t b = 0; b < g_.colony.buildingCount; ++b)
-            if (g_.colony.buildings[b].kind == kind) return g_.colony.buildings[b].x * kMapSize + g_.colony.buildings[b].y;
+            if (g_.colony.buildings[b].kind == kind)
+                return g_.colony.buildings[b].x * kMapSize + g_.colony.buildings[b].y;
         return fuzzing::kStay;
     }
 
@@ -134,36 +138,50 @@ void writeMoves(const std::string& dir) {
     removal.play(Act::NewGame);
     removal.play(Act::EndYear);
     removal.write(dir, "removal.moves");
-}
 
-void pointAt(Game& g, int x, int y) { g.pointAtMap(kCellPitch * x + 5, kCellPitch * y + 5); }
-
-// Selects a kind and clicks empty cells until one takes it.
-bool build(Game& g, int32_t kind) {
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) {
-            if (g.colony.map[x][y].kind != ckPusto) continue;
-            const int32_t before = g.colony.buildingCount;
-            g.apply({Act::SelectKind, kind});
-            if ((g.session.armed != Armed::Build)) return false;  // not affordable
-            pointAt(g, x, y);
-            g.apply({Act::ChooseCell});
-            if (g.colony.buildingCount > before) return true;
-            g.apply({Act::Cancel});
-        }
-    return false;
-}
-
-// Opens the building dialog on each workplace and hires up to n of its trade.
-void staff(Game& g, int n) {
-    for (int32_t b = 0; b < g.colony.buildingCount; ++b) {
-        if (tradeOfWorkplace(g.colony.buildings[b].kind) < 0) continue;
-        pointAt(g, g.colony.buildings[b].x, g.colony.buildings[b].y);
-        g.apply({Act::ChooseCell});
-        for (int i = 0; i < n; ++i) g.apply({Act::Hire});
-        g.apply({Act::CloseDialog});
+    void writeChronicle(const std::string& dir, const char* name, const Chronicle& chronicle) {
+        const std::string text = encodeCsv(chronicle);
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+        std::printf("%s: %zu bytes, %zu years\n", name, text.size(), chronicle.size());
     }
-}
+
+    // A year with its report kept, as the window keeps it.
+    void reportedYear(Game & g, Chronicle & chronicle) {
+        YearReport report;
+        g.session.report = &report;
+        g.apply({Act::EndYear});
+        g.session.report = nullptr;
+        chronicle.push_back(report.record);
+    }
+
+    void pointAt(Game & g, int x, int y) { g.pointAtMap(kCellPitch * x + 5, kCellPitch * y + 5); }
+
+    // Selects a kind and clicks empty cells until one takes it.
+    bool build(Game & g, int32_t kind) {
+        for (int x = 0; x < kMapSize; ++x)
+            for (int y = 0; y < kMapSize; ++y) {
+                if (g.colony.map[x][y].kind != ckPusto) continue;
+                const int32_t before = g.colony.buildingCount;
+                g.apply({Act::SelectKind, kind});
+                if ((g.session.armed != Armed::Build)) return false;  // not affordable
+                pointAt(g, x, y);
+                g.apply({Act::ChooseCell});
+                if (g.colony.buildingCount > before) return true;
+                g.apply({Act::Cancel});
+            }
+        return false;
+    }
+
+    // Opens the building dialog on each workplace and hires up to n of its trade.
+    void staff(Game & g, int n) {
+        for (int32_t b = 0; b < g.colony.buildingCount; ++b) {
+            if (tradeOfWorkplace(g.colony.buildings[b].kind) < 0) continue;
+            pointAt(g, g.colony.buildings[b].x, g.colony.buildings[b].y);
+            g.apply({Act::ChooseCell});
+            for (int i = 0; i < n; ++i) g.apply({Act::Hire});
+            g.apply({Act::CloseDialog});
+        }
+    }
 
 }  // namespace
 
@@ -199,8 +217,11 @@ int main(int argc, char** argv) {
     build(g, ckHoom);
     build(g, ckSchkola);
     staff(g, 3);
-    for (int year = 0; year < 40 && g.colony.gs.population > 0; ++year) g.apply({Act::EndYear});
+    Chronicle chronicle;
+    for (int year = 0; year < 40 && g.colony.gs.population > 0; ++year) reportedYear(g, chronicle);
     write(dir, "older.zrv", g);
+
+    writeChronicle(dir, "older.zrv.csv", chronicle);
 
     writeMoves(dir);
     return 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzer's input: a saved file as long as its header says, then the moves to play on it, four bytes each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One way to build a test colony: buildings and colonists written straight into a game's tables.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that remembers what the rules showed, for tests that run the game without Qt.
 #pragma once
 
@@ -5,8 +6,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "../src/ui/controls.h"
 
 #include "catalogue.h"
 #include "colony_builder.h"
@@ -18,25 +22,25 @@ namespace zarvel {
 
 class FakeWindow : public Window {
 public:
-    std::map<std::string, std::string, std::less<>> text;
-    std::map<std::string, bool, std::less<>> visible;
-    std::map<std::string, bool, std::less<>> enabled;
-    std::map<std::string, Colour, std::less<>> background;
+    std::map<Widget, std::string> text;
+    std::map<Widget, bool> visible;
+    std::map<Widget, bool> enabled;
+    std::map<Widget, Colour> background;
     std::vector<std::string> memo;
     bool gridDrawn = false;
     std::map<std::pair<int32_t, int32_t>, int32_t> cells;  // pixel corner -> kind drawn last
     int drawCalls = 0;
-    std::map<std::string, int, std::less<>> sunFrame;
+    std::map<Widget, int> sunFrame;
     std::vector<std::string> messages;
     std::deque<std::optional<std::string>> dialogAnswers;  // what the next file dialogs return
     std::vector<FileDialog> dialogsRun;
     std::map<std::string, std::vector<uint8_t>> files;  // the disk
     bool failWrites = false;
 
-    void setText(std::string_view c, std::string_view t) override { text[std::string(c)] = std::string(t); }
-    void setVisible(std::string_view c, bool v) override { visible[std::string(c)] = v; }
-    void setEnabled(std::string_view c, bool e) override { enabled[std::string(c)] = e; }
-    void setBackground(std::string_view c, Colour col) override { background[std::string(c)] = col; }
+    void setText(Widget c, std::string_view t) override { text[c] = std::string(t); }
+    void setVisible(Widget c, bool v) override { visible[c] = v; }
+    void setEnabled(Widget c, bool e) override { enabled[c] = e; }
+    void setBackground(Widget c, Colour col) override { background[c] = col; }
     void memoClear() override { memo.clear(); }
     void memoAdd(std::string_view line) override { memo.emplace_back(line); }
     void drawGrid() override { gridDrawn = true; }
@@ -44,7 +48,7 @@ public:
         cells[{px, py}] = kind;
         ++drawCalls;
     }
-    void showSunFrame(std::string_view sun, int frame) override { sunFrame[std::string(sun)] = frame; }
+    void showSunFrame(Widget sun, int frame) override { sunFrame[sun] = frame; }
     void showMessage(std::string_view t) override { messages.emplace_back(t); }
     std::optional<std::string> runFileDialog(FileDialog d) override {
         dialogsRun.push_back(d);
@@ -67,7 +71,7 @@ public:
     }
 
     // The text of a control, empty when never written.
-    std::string operator[](std::string_view c) const {
+    std::string operator[](Widget c) const {
         auto it = text.find(c);
         return it == text.end() ? std::string() : it->second;
     }
@@ -76,6 +80,9 @@ public:
         return it == cells.end() ? -1 : it->second;
     }
 };
+
+// A widget in a test's message goes by its objectName.
+inline std::ostream& operator<<(std::ostream& os, Widget w) { return os << ui::nameOf(w); }
 
 // Whether two games would write the same file.
 inline bool sameSave(const Game& a, const Game& b) { return encodeColony(a.colony) == encodeColony(b.colony); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year as the rules tell it, step by step, each removal and death recounting at once: the measure that the
 // game's own year, which does the same work in fewer passes, is checked against.
 #pragma once
@@ -40,7 +41,8 @@ inline void addNewborns(Game& g, int32_t n) {
         housed = add(housed, 1);
         if (housed > places) {
             g.colony.colonists[static_cast<size_t>(g.colony.gs.population - 1)].profession = prBomj;
-            if (placeOnRandomCell(g, turnTemplate(ckLachuga, g.colony.gs.averageLife))) g.colony.gs.nLachuga = add(g.colony.gs.nLachuga, 1);
+            if (placeOnRandomCell(g, turnTemplate(ckLachuga, g.colony.gs.averageLife)))
+                g.colony.gs.nLachuga = add(g.colony.gs.nLachuga, 1);
         }
     }
     g.colony.gs.born = std::max(n, 0);

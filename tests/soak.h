@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random game: every player action in turn, and after each a check that the game is still whole.
 #pragma once
 
@@ -33,73 +34,70 @@ public:
     // One random action of a player; returns its name.
     std::string step() {
         Game& g = fx_.g();
-        static constexpr std::array<std::string_view, 8> kHovered = {"LFood",  "BPlus",   "BHod",  "PImage",
-                                                                     "LSchet", "imPusto", "MText", "nothing"};
+        static constexpr std::array kHovered = {Widget::Food,  Widget::Hire,         Widget::EndYear, Widget::MapPanel,
+                                                Widget::Score, Widget::DemolishTool, Widget::Memo,    Widget::Census};
         if (below(40) == 0) g.colony.gs.stock = {90000, 9000, 9000, 9000, 9000};  // so the dearer actions happen too
-        switch (below(22)) {
+        switch (below(24)) {
             case 0:
             case 1:
-            case 2:
-                g.apply({Act::SelectKind, Catalogue[below(13)].kind});
-                return "building button";
+            case 2: play({Act::SelectKind, Catalogue[below(13)].kind}); return "building button";
             case 3:
             case 4:
             case 5:
             case 6:
-                if (below(2) == 0) g.apply({Act::Cancel});  // so that clicks also report and open the dialog
+                if (below(2) == 0) play({Act::Cancel});  // so that clicks also report and open the dialog
                 if (g.session.armed == Armed::Build && below(2) == 0) {
                     pointAtEmptyGround();  // where a building can go, so that the colony grows
                 } else {
                     g.pointAtMap(below(466), below(466));
                 }
-                g.apply({Act::ChooseCell});
+                play({Act::ChooseCell});
                 return "map click";
             case 7:
                 if (below(3) != 0) return "no demolition";
-                g.apply({Act::ArmDemolish});
+                play({Act::ArmDemolish});
                 return "demolish";
-            case 8:
-                g.apply({Act::ArmFortify});
-                return "fortify";
-            case 9:
-                g.apply({Act::Cancel});
-                return "cancel";
+            case 8: play({Act::ArmFortify}); return "fortify";
+            case 9: play({Act::Cancel}); return "cancel";
             case 10:
-                if (!shown("GB1")) return "dialog closed";
-                if (below(3) == 0) g.apply({Act::CloseDialog});
-                else if (below(2)) g.apply({below(8) == 0 ? Act::HireAll : Act::Hire});
-                else g.apply({below(8) == 0 ? Act::FireAll : Act::Fire});
+                if (!shown(Widget::Dialog)) return "dialog closed";
+                if (below(3) == 0)
+                    play({Act::CloseDialog});
+                else if (below(2))
+                    play({below(8) == 0 ? Act::HireAll : Act::Hire});
+                else
+                    play({below(8) == 0 ? Act::FireAll : Act::Fire});
                 return "dialog";
             case 11:
                 if (choosing()) return "census busy";
                 if (censusUsable()) {  // a census left open would keep the map from every click
-                    g.apply({Act::CloseCensus});
+                    play({Act::CloseCensus});
                     return "census ok";
                 }
-                g.apply({Act::OpenCensus});
+                play({Act::OpenCensus});
                 return "census";
             case 12:
                 if (!censusUsable()) return "census closed";
-                below(2) ? g.apply({Act::NextColonist}) : g.apply({Act::PreviousColonist});
+                below(2) ? play({Act::NextColonist}) : play({Act::PreviousColonist});
                 return "census arrows";
             case 13:
                 if (!censusUsable()) return "census closed";
-                g.apply({Act::FilterCensus, below(10)});
+                play({Act::FilterCensus, below(10)});
                 return "census filter";
             case 14:
                 if (!censusUsable()) return "census closed";
-                g.apply({Act::CloseCensus});
+                play({Act::CloseCensus});
                 return "census ok";
             case 15:  // the choice stays open over other actions, years among them
                 if (choosing()) {
-                    g.apply({Act::ChooseTrade, below(9)});
+                    play({Act::ChooseTrade, below(9)});
                     return "choose a trade";
                 }
-                if (censusUsable()) g.apply({Act::Retrain});
+                if (censusUsable()) play({Act::Retrain});
                 return "retrain";
             case 16:
                 if (!censusUsable()) return "census closed";
-                g.apply({Act::Dismiss});
+                play({Act::Dismiss});
                 return "dismiss";
             case 17:
                 g.pointAt(kHovered[below(8)]);
@@ -110,9 +108,11 @@ public:
             case 18:
             case 19:
             case 20:
-                g.apply({Act::EndYear});
+                play({Act::EndYear});
                 ++turns_;
                 return "year";
+            case 21:
+            case 22: return undoOrRedo(below(2) == 0 ? Act::Undo : Act::Redo);
             default:
                 if (choosing()) return "menu disabled";
                 return saveAndOpen();
@@ -121,12 +121,12 @@ public:
 
 private:
     // A player reaches only what the window shows and enables.
-    bool shown(std::string_view name) const {
+    bool shown(Widget name) const {
         auto it = fx_.win.visible.find(name);
         return it != fx_.win.visible.end() && it->second;
     }
-    bool choosing() const { return shown("Panel9"); }
-    bool censusUsable() const { return shown("Panel7") && !choosing(); }
+    bool choosing() const { return shown(Widget::TradeChoice); }
+    bool censusUsable() const { return shown(Widget::Census) && !choosing(); }
 
     void pointAtEmptyGround() {
         Game& g = fx_.g();
@@ -140,13 +140,47 @@ private:
         }
     }
 
+    // Undo or redo, as the menu offers them.
+    std::string undoOrRedo(Act act) {
+        const Widget item = act == Act::Undo ? Widget::MenuUndo : Widget::MenuRedo;
+        const std::string name = ui::nameOf(item);
+        auto it = fx_.win.enabled.find(item);
+        if (it == fx_.win.enabled.end() || !it->second) return name + " disabled";
+        play({act});
+        return name;
+    }
+
+    // Every move passes here, so that the soak keeps its own record of the games an undo and a redo bring back.
+    void play(Move move) {
+        Game& g = fx_.g();
+        const Snapshot before = g.snapshot();
+        const size_t recorded = g.history.recorded();
+        const bool wasChoosing = choosing();
+        g.apply(move);
+        if (!wasChoosing && choosing()) retrainBefore_ = before;  // the choice's group starts here
+        if (move.act == Act::Undo || move.act == Act::Redo) {
+            auto& from = move.act == Act::Undo ? undone_ : redone_;
+            auto& to = move.act == Act::Undo ? redone_ : undone_;
+            if (from.empty() || !(g.snapshot() == from.back()))
+                failure_ = "an undo or a redo brought back another game; ";
+            if (!from.empty()) from.pop_back();
+            to.push_back(before);
+        } else if (g.history.recorded() > recorded) {
+            undone_.push_back(wasChoosing && !choosing() ? retrainBefore_ : before);
+            redone_.clear();
+        }
+        while (undone_.size() > g.history.undoDepth()) undone_.erase(undone_.begin());
+        if (undone_.size() != g.history.undoDepth() || redone_.size() != g.history.redoDepth())
+            failure_ += "the history lost count of its moves; ";
+    }
+
     int32_t below(int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(pick_); }
 
     // Saves, opens the save again, and checks that nothing but what a file does not hold has changed.
     std::string saveAndOpen() {
         Game& g = fx_.g();
         fx_.win.dialogAnswers = {std::string("soak.zrv")};
-        g.apply({Act::Save});
+        play({Act::Save});
         const bool busy = g.session.busy();
         FakeWindow other;
         Game copy(other, 1);
@@ -157,7 +191,7 @@ private:
         if (!sameSave(g, copy)) failure_ = "a save opened again differs";
         if (!busy) {
             fx_.win.dialogAnswers = {std::string("soak.zrv")};
-            g.apply({Act::Open});
+            play({Act::Open});
             if (!sameSave(g, copy)) failure_ = "opening our own save changed the game";
         }
         return "save and open";
@@ -175,6 +209,8 @@ private:
     std::mt19937 pick_;
     long long turns_ = 0;
     std::string failure_;
+    std::vector<Snapshot> undone_, redone_;  // what an undo and a redo must bring back, the last one last
+    Snapshot retrainBefore_;
 };
 
 }  // namespace zarvel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction: choosing a kind, placing it, demolition, fortification, cancel, the cell report and removal.
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "expected_catalogue.h"
 #include "fake_window.h"
 
 namespace zarvel {
@@ -49,7 +51,9 @@ struct Site : Fixture {
         game.CountProfessions();
         game.CountWorkforce();
     }
-    TBuilding& at(int32_t x, int32_t y) { return game.colony.buildings[static_cast<size_t>(game.colony.map[x][y].building)]; }
+    TBuilding& at(int32_t x, int32_t y) {
+        return game.colony.buildings[static_cast<size_t>(game.colony.map[x][y].building)];
+    }
 };
 
 Resources minus(Resources a, const Resources& b) {
@@ -59,39 +63,8 @@ Resources minus(Resources a, const Resources& b) {
 
 // ---- selection ----
 
-struct SelectionRow {
-    int32_t kind;
-    Resources cost;
-    int32_t places, lifetime, maxWorkers;
-    Resources income;
-    std::string prompt;
-};
-const std::vector<SelectionRow> kSelection = {
-    {ckHoom, {5000, 300, 80, 80, 3}, 20, 23, 0, {0, 0, 0, 0, 0}, "Куда прикажете поставить дом?"},
-    {ckPol, {20000, 300, 80, 60, 0}, 0, 96, 80, {0, 0, 0, 0, 0}, "Где распахать поле?"},
-    {ckZakroma, {200, 500, 500, 130, 0}, 0, 52, 0, {0, 0, 0, 0, 0},
-     "Для закромов выбирайте место получше, чтоб не пропало ничего!"},
-    {ckLesopilka, {5000, 80, 0, 60, 0}, 0, 12, 12, {0, 0, 0, 0, 0},
-     "Выберите место для лесопилки возле леса!"},
-    {ckKamenolomny, {2000, 200, 20, 40, 1}, 0, 21, 12, {0, 0, 0, 0, 0},
-     "Выберите место в горах для каменоломни"},
-    {ckStorojka, {3000, 300, 100, 20, 1}, 0, 17, 12, {1000, 0, 0, 0, 0},
-     "Сторожку лучше строить ближе к лесу!"},
-    {ckMasterskay, {10000, 600, 600, 600, 400}, 0, 45, 15, {0, 0, 0, 0, 0},
-     "Покажите место, где построить"},
-    {ckSchkola, {6000, 400, 700, 150, 0}, 0, 86, 0, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {ckBolnica, {2000, 800, 1000, 500, 200}, 0, 72, 30, {0, 0, 0, 0, 0},
-     "Отметьте на карте место под больницу."},
-    {ckSchahta, {8000, 600, 300, 0, 50}, 0, 28, 12, {0, 0, 0, 0, 0}, "Покажите место, где построить"},
-    {ckRabpos, {10000, 1000, 800, 800, 160}, 15, 38, 17, {0, 0, 0, 0, 0},
-     "Покажите место, где построить"},
-    {ckRybackay, {0, 30, 5, 10, 0}, 5, 5, 10, {100, 5, 5, 3, 1}, "Покажите место, где построить"},
-    {ckGorcentr, {50000, 1500, 3000, 1000, 1500}, 40, 150, 0, {0, 0, 0, 0, 0},
-     "Покажите место, где построить"},
-};
-
 TEST(Selection, ExactStockArmsTheKindAndOneShortRefuses) {
-    for (const auto& row : kSelection) {
+    for (const ExpectedKind& row : kExpectedKinds) {
         SCOPED_TRACE(row.kind);
         Site s;
         s.game.colony.gs.curX = 4;
@@ -122,10 +95,10 @@ TEST(Selection, AnotherButtonReplacesTheKindAndAnUnaffordableOneDisarms) {
     Site s;
     s.game.apply({Act::SelectKind, ckHoom});
     s.game.apply({Act::SelectKind, ckPol});
-    EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
+    EXPECT_EQ(s.win.memo, Lines{expectedKind(ckPol).prompt});
     s.click(7, 7);
     EXPECT_EQ(s.game.colony.map[7][7].kind, ckPol);
-    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {20000, 300, 80, 60, 0}));
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, expectedKind(ckPol).cost));
 
     s.game.apply({Act::SelectKind, ckSchkola});
     s.game.colony.gs.stock[rsJelezo] = 0;
@@ -195,27 +168,75 @@ const std::vector<RuleCase> kRules = {
     {"house, field diagonal", ckHoom, 5, 5, {{6, 6, ckPol}, {4, 4, ckGorcentr}}, 25, false, kHouseNo},
     {"house, top left corner", ckHoom, 0, 0, {{0, 1, ckPol}}, 25, true, kHouseYes},
     {"house, bottom right corner alone", ckHoom, 14, 14, {}, 25, false, kHouseNo},
-    {"field among mountains", ckPol, 5, 5, {{4, 5, ckGory}, {6, 5, ckGory}, {5, 4, ckGory}, {5, 6, ckGory}}, 25,
-     true, "Поле распахано! Теперь отправьте на него работать свободных пахарей!"},
-    {"granary by a house", ckZakroma, 5, 5, {{4, 5, ckHoom}}, 25, true,
+    {"field among mountains",
+     ckPol,
+     5,
+     5,
+     {{4, 5, ckGory}, {6, 5, ckGory}, {5, 4, ckGory}, {5, 6, ckGory}},
+     25,
+     true,
+     "Поле распахано! Теперь отправьте на него работать свободных пахарей!"},
+    {"granary by a house",
+     ckZakroma,
+     5,
+     5,
+     {{4, 5, ckHoom}},
+     25,
+     true,
      "Закрома построены! Будет где хранить урожай! :)"},
     {"granary by a field", ckZakroma, 5, 5, {{4, 5, ckPol}}, 25, false, kGranaryNo},
-    {"sawmill by forest", ckLesopilka, 5, 5, {{5, 6, ckLes}}, 25, true,
+    {"sawmill by forest",
+     ckLesopilka,
+     5,
+     5,
+     {{5, 6, ckLes}},
+     25,
+     true,
      "Лесопилка сооружена! Отправьте лесорубов на заготовку древесины, нам еще так много предстоит построить!"},
     {"sawmill by mountains", ckLesopilka, 5, 5, {{5, 6, ckGory}}, 25, false, kSawmillNo},
-    {"quarry by mountains", ckKamenolomny, 14, 0, {{14, 1, ckGory}}, 25, true,
+    {"quarry by mountains",
+     ckKamenolomny,
+     14,
+     0,
+     {{14, 1, ckGory}},
+     25,
+     true,
      "У нас есть каменоломня, отправьте туда работать камнетесов."},
     {"quarry by forest", ckKamenolomny, 5, 5, {{5, 4, ckLes}}, 25, false, kQuarryNo},
-    {"lodge by forest", ckStorojka, 0, 14, {{1, 14, ckLes}}, 25, true,
+    {"lodge by forest",
+     ckStorojka,
+     0,
+     14,
+     {{1, 14, ckLes}},
+     25,
+     true,
      "Теперь наши охотники могут приносить нам добычу и шкуры! :)"},
     {"lodge by a lake", ckStorojka, 5, 5, {{6, 5, ckOzero}}, 25, false, kLodgeNo},
-    {"workshop, 61 people", ckMasterskay, 5, 5, {}, 61, true,
+    {"workshop, 61 people",
+     ckMasterskay,
+     5,
+     5,
+     {},
+     61,
+     true,
      "Вот это да-а-а! Мастерская! Теперь наши здания будут дольше служить, вот только туда бы работать послать "
      "мастеров?! ;)"},
     {"workshop, 60 people", ckMasterskay, 5, 5, {}, 60, false, kWorkshopNo},
-    {"school anywhere", ckSchkola, 14, 0, {}, 0, true,
+    {"school anywhere",
+     ckSchkola,
+     14,
+     0,
+     {},
+     0,
+     true,
      "У нас есть школа! Теперь наши колонисты смогут переучиваться на другие специальности."},
-    {"hospital by the centre", ckBolnica, 5, 5, {{6, 5, ckGorcentr}}, 25, true,
+    {"hospital by the centre",
+     ckBolnica,
+     5,
+     5,
+     {{6, 5, ckGorcentr}},
+     25,
+     true,
      "У нас появилась больница! Очень хорошо для общества! :)"},
     {"hospital, no centre", ckBolnica, 5, 5, {{6, 5, ckHoom}}, 25, false, kHospitalNo},
     {"mine, mountains left", ckSchahta, 1, 7, {{0, 7, ckGory}}, 25, true, kMineYes},
@@ -223,12 +244,24 @@ const std::vector<RuleCase> kRules = {
     {"mine, left column, mountains right", ckSchahta, 0, 3, {{1, 3, ckGory}}, 25, true, kMineYes},
     {"mine, mountains above and below", ckSchahta, 5, 5, {{5, 4, ckGory}, {5, 6, ckGory}}, 25, false, kMineNo},
     {"mine, left column, mountains above", ckSchahta, 0, 5, {{0, 4, ckGory}}, 25, false, kMineNo},
-    {"settlement by mountains", ckRabpos, 5, 5, {{5, 4, ckGory}}, 25, true,
+    {"settlement by mountains",
+     ckRabpos,
+     5,
+     5,
+     {{5, 4, ckGory}},
+     25,
+     true,
      "Рабочий поселок готов! Часть наших колонистов могут жить теперь там!"},
     {"settlement by a lake", ckRabpos, 5, 5, {{5, 4, ckOzero}}, 25, false, kSettlementNo},
     {"fishery by a lake", ckRybackay, 14, 7, {{13, 7, ckOzero}}, 25, true, "Рыбацкая построена!"},
     {"fishery, lake diagonal", ckRybackay, 14, 7, {{13, 6, ckOzero}}, 25, false, kFisheryNo},
-    {"centre, 201 people", ckGorcentr, 5, 5, {}, 201, true,
+    {"centre, 201 people",
+     ckGorcentr,
+     5,
+     5,
+     {},
+     201,
+     true,
      "Ну-у-у! Теперь у нас есть город! Вместимость наших домов возрасла на 10 мест"},
     {"centre, 200 people", ckGorcentr, 5, 5, {}, 200, false, kCentreNo},
 };
@@ -317,8 +350,7 @@ TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
     s.game.apply({Act::SelectKind, ckHoom});
     for (int i = 0; i < 3; ++i) s.click(2, 2);
     s.click(9, 9);
-    EXPECT_EQ(s.win.memo, (Lines{"Куда прикажете поставить дом?", kCannotBuild, kCannotBuild, kCannotBuild,
-                                 kCannotBuild}));
+    EXPECT_EQ(s.win.memo, (Lines{expectedKind(ckHoom).prompt, kCannotBuild, kCannotBuild, kCannotBuild, kCannotBuild}));
     s.click(0, 0);
     EXPECT_EQ(s.win.memo, Lines{kHouseNo});
     EXPECT_EQ(s.game.colony.gs.stock, kRich);
@@ -331,7 +363,7 @@ TEST(Placement, RefusalsCostNothingAndTheCostIsTakenOnce) {
     s.click(9, 8);
     EXPECT_EQ(s.win.memo, Lines{"Здесть пока ничего нет."});
     EXPECT_EQ(s.game.colony.map[9][8].kind, ckPusto);
-    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, {5000, 300, 80, 80, 3}));
+    EXPECT_EQ(s.game.colony.gs.stock, minus(kRich, expectedKind(ckHoom).cost));
 }
 
 TEST(Placement, TownCentreAddsTenPlacesToHousesOnlyAndThereIsOnlyOne) {
@@ -384,7 +416,7 @@ TEST(Placement, ClicksAreIgnoredWhileTheDialogOrCensusIsOpen) {
         EXPECT_EQ(s.game.colony.gs.curX, 3);
         EXPECT_EQ(s.game.colony.gs.curY, 4);
         EXPECT_EQ(s.game.colony.map[8][8].kind, ckPusto);
-        EXPECT_EQ(s.win.memo, Lines{"Где распахать поле?"});
+        EXPECT_EQ(s.win.memo, Lines{expectedKind(ckPol).prompt});
     }
 }
 
@@ -400,7 +432,7 @@ TEST(Cancel, ClearsArmedActionsOnly) {
     s.game.session.panel = Panel::Census;
     s.game.apply({Act::Cancel});
     EXPECT_TRUE(s.game.session.armed == Armed::Build);
-    EXPECT_EQ(s.win.memo, Lines{"Куда прикажете поставить дом?"});
+    EXPECT_EQ(s.win.memo, Lines{expectedKind(ckHoom).prompt});
 
     s.game.session.panel = Panel::BuildingDialog;
     s.game.apply({Act::Cancel});
@@ -436,8 +468,8 @@ TEST(Demolition, RefusedOnTerrainCemeteryAndHovelThenRemovesUnderThePrompt) {
     s.game.apply({Act::Cancel});
     s.game.apply({Act::ArmDemolish});
     s.click(4, 4);
-    EXPECT_EQ(s.win.memo, (Lines{"Теперь щелкните по сооружению, которое Вы хотите разрушить!",
-                                 "Разрушена постройка: ШКОЛА."}));
+    EXPECT_EQ(s.win.memo,
+              (Lines{"Теперь щелкните по сооружению, которое Вы хотите разрушить!", "Разрушена постройка: ШКОЛА."}));
     EXPECT_FALSE(s.game.session.armed == Armed::Demolish);
     EXPECT_EQ(s.game.colony.map[4][4].kind, ckPusto);
     EXPECT_EQ(s.game.colony.gs.stock, kRich);
@@ -509,13 +541,7 @@ TEST(Removal, ClosesTheGapAndCellsStillPointAtTheirBuildings) {
 
 TEST(Removal, ReleasesTheFirstWorkingColonistsOfTheTrade) {
     Site s;
-    s.people({{prPahar, 1},
-              {prPahar, 0},
-              {prLesorub, 1},
-              {prPahar, 1},
-              {prRebenok, 0},
-              {prPahar, 1},
-              {prPahar, 1}});
+    s.people({{prPahar, 1}, {prPahar, 0}, {prLesorub, 1}, {prPahar, 1}, {prRebenok, 0}, {prPahar, 1}, {prPahar, 1}});
     s.put(0, 0, ckPol, 3);
     s.put(1, 0, ckPol, 1);
     s.game.colony.gs.curX = 0;
@@ -538,8 +564,15 @@ TEST(Removal, ReleasesTheFirstWorkingColonistsOfTheTrade) {
 
 TEST(Removal, WorkshopTakesBackItsYearsAndHospitalItsLives) {
     Site s;
-    s.people({{prMaster, 1}, {prVrach, 1}, {prMaster, 1}, {prMaster, 1}, {prVrach, 1}, {prMaster, 1}, {prMaster, 1},
-              {prVrach, 1}, {prNahlebnik, 0}});
+    s.people({{prMaster, 1},
+              {prVrach, 1},
+              {prMaster, 1},
+              {prMaster, 1},
+              {prVrach, 1},
+              {prMaster, 1},
+              {prMaster, 1},
+              {prVrach, 1},
+              {prNahlebnik, 0}});
     const int32_t house = s.put(0, 0, ckHoom);
     s.put(1, 0, ckMasterskay, 5);
     s.put(2, 0, ckBolnica, 3);
@@ -617,17 +650,26 @@ TEST(CellReport, TerrainAndBuildingsWithoutWorkersTalkInTheMemo) {
         {ckLes, 2, 0, 0, {"Лес дает нам древисину, шкуры и еду!"}},
         {ckOzero, 3, 0, 0, {"Озеро - это прекрасное место для отдыха... и рыбки наловить можно!"}},
         {ckMogila, 4, 0, 0, {"Кладбище - пристанище мертвых! Без него, ну никак нельзя."}},
-        {ckLachuga, 5, 0, 0,
+        {ckLachuga,
+         5,
+         0,
+         0,
          {"Лачуги сооружают себе БОМЖи не спрашивая никого можно или нет! И нет надежды их выгнать от сюда... :("}},
         {ckHoom, 0, 0, 20, {"ДОМ: (квадрат 1:1)", "Могут жить: 20 человек", "Прослужит: 3 лет"}},
         {ckHoom, 14, 0, 25, {"ДОМ: (квадрат 15:1)", "Могут жить: 20 человек", "Прослужит: -2 лет"}},
         {ckZakroma, 6, 13, 2, {"ЗАКРОМА: (квадрат 7:14)", "Служит для хранения урожая.", "Прослужит: 50 лет"}},
-        {ckSchkola, 0, 14, 0,
+        {ckSchkola,
+         0,
+         14,
+         0,
          {"ШКОЛА: (квадрат 1:15)",
           "Когда построена школа, Вы можете переучивать колонистов на другие специальности, ну-у, естественно, за "
           "'скромную плату' :)",
           "Прослужит: 86 лет"}},
-        {ckGorcentr, 9, 4, 0,
+        {ckGorcentr,
+         9,
+         4,
+         0,
          {"ГОРОДСКОЙ ЦЕНТР: (квадрат 10:5)", "Дает дополнительно 40 мест жилья! и увеличивает кол. мест в ДОМАХ!",
           "Прослужит: 150 лет"}},
     };
@@ -650,20 +692,20 @@ TEST(CellReport, TerrainAndBuildingsWithoutWorkersTalkInTheMemo) {
 }
 
 TEST(CellReport, WorkplacesOpenTheDialog) {
-    const int32_t workplaces[] = {ckPol,      ckLesopilka, ckKamenolomny, ckStorojka, ckMasterskay,
+    const int32_t workplaces[] = {ckPol,     ckLesopilka, ckKamenolomny, ckStorojka, ckMasterskay,
                                   ckBolnica, ckSchahta,   ckRabpos,      ckRybackay};
     for (int32_t kind : workplaces) {
         SCOPED_TRACE(kind);
         Site s;
         s.put(2, 4, kind);
         s.win.memo = {"старое"};
-        s.win.visible["GB1"] = false;
+        s.win.visible[Widget::Dialog] = false;
         s.click(2, 4);
         EXPECT_TRUE(s.game.session.panel == Panel::BuildingDialog);
-        EXPECT_TRUE(s.win.visible["GB1"]);
-        EXPECT_TRUE(s.win.visible["Panel5"]);
+        EXPECT_TRUE(s.win.visible[Widget::Dialog]);
+        EXPECT_TRUE(s.win.visible[Widget::DialogWorkersPart]);
         const std::string header(kindTexts(*catalogueByKind(kind)).header);
-        EXPECT_EQ(s.win["GB1"], header + "3:5)");
+        EXPECT_EQ(s.win[Widget::Dialog], header + "3:5)");
         if (kind == ckBolnica)
             EXPECT_EQ(s.win.memo, (Lines{"Больница служит для увеличения продолжительности жизни наших колонистов!",
                                          "Каждый работающий врач повышает продолжительность жизни на один год!!! :)"}));
@@ -678,7 +720,7 @@ TEST(CellReport, WorkplacesOpenTheDialog) {
     Site s;
     s.put(2, 4, ckPol);
     s.click(2, 4);
-    EXPECT_EQ(s.win["GB1"], "ПОЛЕ: (квадрат 3:5)");
+    EXPECT_EQ(s.win[Widget::Dialog], "ПОЛЕ: (квадрат 3:5)");
 }
 
 }  // namespace

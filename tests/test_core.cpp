@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reset, chance, start-up, the map's geometry, a new colony, the counters and the status panels.
 #include <gtest/gtest.h>
 
@@ -54,30 +55,30 @@ TEST(GameState, FieldsInFileOrder) {
     EXPECT_EQ(s.nByProfession[8], 48);
 }
 
-TEST(Texts, TablesHoldTheirEntries) {
-    EXPECT_EQ(texts().maleNames[0], "Бандобрас");
-    EXPECT_EQ(texts().maleNames[35], "Трандуил");
-    EXPECT_EQ(texts().femaleNames[16], "Селестина");
-    EXPECT_EQ(texts().cellKindNames[ckLes], "Лес");
-    EXPECT_EQ(texts().cellKindNames[ckGorcentr], "Городской центр");
-    EXPECT_EQ(texts().professionNames[prBomj], "БОМЖ");
-    EXPECT_EQ(texts().professionNames[prRybak], "Рыбак");
-    TColonist woman;
-    woman.male = 0;
-    woman.name = 16;
-    EXPECT_EQ(colonistName(woman), "Селестина");
+TEST(Names, AColonistIsCalledFromTheListOfHisSex) {
+    struct Case {
+        int32_t male, name;
+        const char* called;
+    } const cases[] = {{1, 0, "Бандобрас"}, {1, 35, "Трандуил"}, {0, 16, "Селестина"}};
+    for (const Case& c : cases) {
+        TColonist colonist;
+        colonist.male = static_cast<uint8_t>(c.male);
+        colonist.name = c.name;
+        EXPECT_EQ(colonistName(colonist), c.called);
+    }
     EXPECT_EQ(colonistName(TColonist{}), "Бандобрас");  // a cleared entry
 }
 
 TEST(StartUp, ClearsTheGameAndDisablesPlay) {
     Fixture f;
     Game& g = f.g();
-    EXPECT_EQ(f.win["LGod"], "Зарвель 2");
-    EXPECT_EQ(f.win["LFood"], "");
-    EXPECT_EQ(f.win["LChel"], "");
+    EXPECT_EQ(f.win[Widget::Year], "Зарвель 2");
+    EXPECT_EQ(f.win[Widget::Food], "");
+    EXPECT_EQ(f.win[Widget::Population], "");
     EXPECT_TRUE(f.win.gridDrawn);
     EXPECT_EQ(f.win.drawCalls, 0);
-    for (auto name : {"Panel2", "Panel4", "Panel1", "Panel3", "imPole", "BHod"}) EXPECT_FALSE(f.win.enabled.at(name)) << name;
+    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear})
+        EXPECT_FALSE(f.win.enabled.at(name)) << name;
     EXPECT_EQ(g.colony.gs.curX, 1);
     EXPECT_EQ(g.colony.gs.curY, 1);
     EXPECT_EQ(g.colony.buildings[0].lifetime, -1);
@@ -129,25 +130,25 @@ TEST(Sun, FramesCycleThroughFour) {
     const std::array<int, 6> frames = {0, 1, 2, 3, 0, 1};
     for (size_t i = 0; i < frames.size(); ++i) {
         g.turnSun();
-        EXPECT_EQ(f.win.sunFrame["imSol"], frames[i]);
+        EXPECT_EQ(f.win.sunFrame[Widget::Sun], frames[i]);
         if (i < 4) {
             EXPECT_EQ(g.session.sunPhase, static_cast<int32_t>(i + 1));
         }
     }
     EXPECT_EQ(g.session.sunPhase, 2);
     g.turnSecondSun();
-    EXPECT_EQ(f.win.sunFrame["imSol_2"], 0);
+    EXPECT_EQ(f.win.sunFrame[Widget::SecondSun], 0);
     EXPECT_EQ(g.session.sunPhase_2, 1);
 }
 
 TEST(Help, ShowsAndHides) {
     Fixture f;
     f.g().apply({Act::ShowHelp});
-    EXPECT_TRUE(f.win.visible["PHelp"]);
+    EXPECT_TRUE(f.win.visible[Widget::Help]);
     f.g().apply({Act::ShowHelp});
-    EXPECT_TRUE(f.win.visible["PHelp"]);
+    EXPECT_TRUE(f.win.visible[Widget::Help]);
     f.g().apply({Act::CloseHelp});
-    EXPECT_FALSE(f.win.visible["PHelp"]);
+    EXPECT_FALSE(f.win.visible[Widget::Help]);
 }
 
 TEST(PlacePending, UsesTheCurrentCellNotTheTemplatesCoordinates) {
@@ -194,7 +195,8 @@ TEST(NewGame, StartsTheColony) {
     EXPECT_TRUE(g.session.censusFilter[2]);
     EXPECT_FALSE(g.session.armed == Armed::Build || g.session.panel == Panel::BuildingDialog);
 
-    const std::array<int32_t, 25> trades = {3, 3, 11, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 4, 6, 6, 11, 11, 3};
+    const std::array<int32_t, 25> trades = {3, 3, 11, 3, 3, 3, 4, 4, 4, 4,  4,  4, 5,
+                                            5, 5, 5,  5, 6, 6, 4, 6, 6, 11, 11, 3};
     for (int i = 0; i < 25; ++i) {
         const TColonist& c = g.colony.colonists[i];
         EXPECT_EQ(c.profession, trades[i]) << i;
@@ -206,24 +208,25 @@ TEST(NewGame, StartsTheColony) {
     }
     EXPECT_EQ(g.colony.gs.nByProfession, (std::array<int32_t, 9>{6, 7, 5, 4, 0, 0, 0, 0, 3}));
 
-    for (auto name : {"Panel2", "Panel4", "Panel1", "Panel3", "imPole", "BHod"}) EXPECT_TRUE(f.win.enabled.at(name)) << name;
-    EXPECT_FALSE(f.win.visible.at("GB1"));
-    EXPECT_FALSE(f.win.visible.at("Panel7"));
+    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear})
+        EXPECT_TRUE(f.win.enabled.at(name)) << name;
+    EXPECT_FALSE(f.win.visible.at(Widget::Dialog));
+    EXPECT_FALSE(f.win.visible.at(Widget::Census));
     EXPECT_EQ(f.win.drawCalls, 225);
-    EXPECT_EQ(f.win["LGod"], "ГОД: 0");
-    EXPECT_EQ(f.win["LFood"], "40000+[-2500]");
-    EXPECT_EQ(f.win["LDerevo"], "2000+[0]");
-    EXPECT_EQ(f.win["LJelezo"], "60+[0]");
-    EXPECT_EQ(f.win["LChel"], "Численность колонии    25");
-    EXPECT_EQ(f.win["LRab"], "Работающих    0");
-    EXPECT_EQ(f.win["LSvob"], "Свободных    25");
-    EXPECT_EQ(f.win["LKinder"], "Детей    0");
-    EXPECT_EQ(f.win["LBomj"], "БОМЖей    0");
-    EXPECT_EQ(f.win["LRodilos"], "Родилось    0");
-    EXPECT_EQ(f.win["LKill"], "Умерло    0");
-    EXPECT_EQ(f.win["LLife"], "Ср.прод.жизни    80 лет");
-    EXPECT_EQ(f.win["LPole"], "0");
-    EXPECT_EQ(f.win["LSchet"], "Счет: 0");
+    EXPECT_EQ(f.win[Widget::Year], "ГОД: 0");
+    EXPECT_EQ(f.win[Widget::Food], "40000+[-2500]");
+    EXPECT_EQ(f.win[Widget::Wood], "2000+[0]");
+    EXPECT_EQ(f.win[Widget::Iron], "60+[0]");
+    EXPECT_EQ(f.win[Widget::Population], "Численность колонии    25");
+    EXPECT_EQ(f.win[Widget::Workers], "Работающих    0");
+    EXPECT_EQ(f.win[Widget::Idle], "Свободных    25");
+    EXPECT_EQ(f.win[Widget::Children], "Детей    0");
+    EXPECT_EQ(f.win[Widget::Homeless], "БОМЖей    0");
+    EXPECT_EQ(f.win[Widget::Born], "Родилось    0");
+    EXPECT_EQ(f.win[Widget::Died], "Умерло    0");
+    EXPECT_EQ(f.win[Widget::Life], "Ср.прод.жизни    80 лет");
+    EXPECT_EQ(f.win[Widget::FieldCount], "0");
+    EXPECT_EQ(f.win[Widget::Score], "Счет: 0");
 }
 
 TEST(NewGame, TerrainFollowsItsDraws) {
@@ -259,11 +262,9 @@ TEST(Income, ProductionByWorkersOnTheCurrentCell) {
         Resources income;
     };
     const Case cases[] = {
-        {ckPol, 3, {1500, 0, 0, 0, 0}},       {ckLesopilka, 2, {0, 40, 0, 0, 0}},
-        {ckKamenolomny, 2, {0, 0, 30, 0, 0}}, {ckStorojka, 2, {1000, 0, 0, 20, 0}},
-        {ckSchahta, 0, {0, 0, 0, 0, 0}},      {ckRabpos, 4, {0, 0, 40, 0, 28}},
-        {ckRybackay, 0, {0, 5, 5, 3, 1}},     {ckRybackay, 2, {800, 5, 5, 3, 1}},
-        {ckSchkola, 5, {0, 0, 0, 0, 0}},
+        {ckPol, 3, {1500, 0, 0, 0, 0}},       {ckLesopilka, 2, {0, 40, 0, 0, 0}}, {ckKamenolomny, 2, {0, 0, 30, 0, 0}},
+        {ckStorojka, 2, {1000, 0, 0, 20, 0}}, {ckSchahta, 0, {0, 0, 0, 0, 0}},    {ckRabpos, 4, {0, 0, 40, 0, 28}},
+        {ckRybackay, 0, {0, 5, 5, 3, 1}},     {ckRybackay, 2, {800, 5, 5, 3, 1}}, {ckSchkola, 5, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -347,11 +348,11 @@ TEST(Status, NegativeNumbersKeepTheirSign) {
     g.colony.buildings[0].income = {-140 + 0, 0, 0, 0, 0};
     g.colony.gs.curX = 0;
     g.ShowStatus();
-    EXPECT_EQ(f.win["LFood"], "500+[-140]");
-    EXPECT_EQ(f.win["LDerevo"], "-7+[0]");
-    const std::string once = f.win["LFood"];
+    EXPECT_EQ(f.win[Widget::Food], "500+[-140]");
+    EXPECT_EQ(f.win[Widget::Wood], "-7+[0]");
+    const std::string once = f.win[Widget::Food];
     g.ShowStatus();
-    EXPECT_EQ(f.win["LFood"], once);
+    EXPECT_EQ(f.win[Widget::Food], once);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year that recounts once against the year as the rules tell it, on random colonies: every number the same.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "catalogue.h"
+#include "chronicle.h"
 #include "fake_window.h"
 #include "reference_year.h"
 
@@ -51,17 +53,24 @@ void randomColony(Game& g, std::mt19937& rnd) {
     g.CountProfessions();
     g.colony.gs.stock = {pick(0, 90000), pick(0, 900), pick(0, 900), pick(0, 900), pick(0, 900)};
     if (pick(0, 3) == 0) g.colony.gs.stock[rsFood] = 0;  // famine unless the year brings food
-    if (pick(0, 4) == 0)                           // no ground left for a cemetery or a hovel
+    if (pick(0, 4) == 0)                                 // no ground left for a cemetery or a hovel
         for (auto& column : g.colony.map)
             for (auto& cell : column)
                 if (cell.kind == ckPusto) cell.kind = ckLes;
+}
+
+// The reference year does not pass the game's door, so it keeps no year to take back.
+auto withoutEditMenu(auto text) {
+    text.erase(Widget::MenuUndo);
+    text.erase(Widget::MenuRedo);
+    return text;
 }
 
 void expectSame(const Game& a, const FakeWindow& wa, const Game& b, const FakeWindow& wb) {
     ASSERT_EQ(a.colony.gs, b.colony.gs);  // the counters first: their difference is the clearest
     ASSERT_TRUE(a.colony == b.colony);
     ASSERT_EQ(wa.memo, wb.memo);
-    ASSERT_EQ(wa.text, wb.text);
+    ASSERT_EQ(withoutEditMenu(wa.text), withoutEditMenu(wb.text));
     ASSERT_EQ(wa.cells, wb.cells);
     ASSERT_EQ(wa.messages, wb.messages);
 }
@@ -79,7 +88,33 @@ TEST(FastYear, EqualsTheYearAsTheRulesTellIt) {
         for (int turn = 0; turn < 3; ++turn) {
             fast.g().apply({Act::EndYear});
             reference::year(slow.g(), slow.win);
-            ASSERT_NO_FATAL_FAILURE(expectSame(fast.g(), fast.win, slow.g(), slow.win)) << "colony " << colony << " turn " << turn;
+            ASSERT_NO_FATAL_FAILURE(expectSame(fast.g(), fast.win, slow.g(), slow.win))
+                << "colony " << colony << " turn " << turn;
+        }
+    }
+}
+
+// The report the chronicle asks for is written beside the year: the tables, the memo and every draw stay the same.
+TEST(FastYear, AReportedYearEqualsAnUnreportedOne) {
+    std::mt19937 rnd(77);
+    for (int colony = 0; colony < 60; ++colony) {
+        Fixture reported(1), quiet(1);
+        randomColony(reported.g(), rnd);
+        quiet.g().colony = reported.g().colony;
+        const uint32_t seed = static_cast<uint32_t>(rnd());
+        reported.g().seed(seed);
+        quiet.g().seed(seed);
+        reported.win.cells.clear();
+        quiet.win.cells.clear();
+        for (int turn = 0; turn < 3; ++turn) {
+            YearReport report;
+            reported.g().session.report = &report;
+            reported.g().apply({Act::EndYear});
+            reported.g().session.report = nullptr;
+            quiet.g().apply({Act::EndYear});
+            ASSERT_NO_FATAL_FAILURE(expectSame(reported.g(), reported.win, quiet.g(), quiet.win))
+                << "colony " << colony << " turn " << turn;
+            ASSERT_EQ(reported.g().Rnd(1 << 30), quiet.g().Rnd(1 << 30));
         }
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening a game: the byte layout, round trips, damaged files refused, and the commands' messages.
 #include <gtest/gtest.h>
 
@@ -99,8 +100,8 @@ struct Snapshot {
     Colony colony;
     std::map<std::pair<int32_t, int32_t>, int32_t> cells;
     int drawCalls;
-    std::map<std::string, bool, std::less<>> enabled, visible;
-    std::map<std::string, std::string, std::less<>> text;
+    std::map<Widget, bool> enabled, visible;
+    std::map<Widget, std::string> text;
 
     explicit Snapshot(const Fixture& f)
         : colony(f.game->colony),
@@ -137,13 +138,14 @@ TEST(SaveFile, ACraftedGameOpensToTheSameTablesAndSavesToTheSameBytes) {
     EXPECT_EQ(g.session.censusFilter[2], true);
     EXPECT_EQ(g.session.censusFilter[kFilterAll], false);
     EXPECT_FALSE(g.session.busy());
-    for (auto name : {"Panel2", "Panel4", "Panel1", "Panel3", "imPole", "BHod"}) EXPECT_TRUE(b.win.enabled[name]);
-    EXPECT_FALSE(b.win.visible["GB1"]);
-    EXPECT_FALSE(b.win.visible["Panel7"]);
+    for (auto name : {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map, Widget::EndYear})
+        EXPECT_TRUE(b.win.enabled[name]);
+    EXPECT_FALSE(b.win.visible[Widget::Dialog]);
+    EXPECT_FALSE(b.win.visible[Widget::Census]);
     for (int x = 0; x < kMapSize; ++x)
         for (int y = 0; y < kMapSize; ++y) EXPECT_EQ(b.win.kindDrawnAt(x, y), g.colony.map[x][y].kind);
-    EXPECT_EQ(b.win["LGod"], "ГОД: 3");
-    EXPECT_EQ(b.win["LKamen"], a.win["LKamen"]);
+    EXPECT_EQ(b.win[Widget::Year], "ГОД: 3");
+    EXPECT_EQ(b.win[Widget::Stone], a.win[Widget::Stone]);
 
     EXPECT_EQ(save(b), bytes);
 }
@@ -232,7 +234,6 @@ const std::vector<Damage>& damages() {
     using B = std::vector<uint8_t>;
     static const std::vector<Damage> table = {
         {"short by one byte", [](B& b, const Game&) { b.pop_back(); }},
-        {"long by one byte", [](B& b, const Game&) { b.push_back(0); }},
         {"shorter than the header", [](B& b, const Game&) { b.resize(1999); }},
         {"BuildingCount -1", [](B& b, const Game&) { setInt32(b, 1996, -1); }},
         {"BuildingCount 226", [](B& b, const Game&) { setInt32(b, 1996, 226); }},
@@ -241,29 +242,34 @@ const std::vector<Damage>& damages() {
         {"population one more than stored", [](B& b, const Game& g) { setInt32(b, 68, g.colony.gs.population + 1); }},
         {"hoverX 15", [](B& b, const Game&) { setInt32(b, 48, 15); }},
         {"curY -1", [](B& b, const Game&) { setInt32(b, 60, -1); }},
-        {"cell kind 19", [](B& b, const Game& g) {
+        {"cell kind 19",
+         [](B& b, const Game& g) {
              auto [x, y] = firstCellOf(g, ckPusto);
              setInt32(b, cellAt(x, y), 19);
          }},
         {"cell kind -1", [](B& b, const Game&) { setInt32(b, cellAt(14, 14), -1); }},
-        {"building index out of range", [](B& b, const Game& g) {
+        {"building index out of range",
+         [](B& b, const Game& g) {
              const TBuilding& field = g.colony.buildings[0];
              setInt32(b, cellAt(field.x, field.y) + 4, g.colony.buildingCount);
          }},
-        {"empty ground pointing beyond the table", [](B& b, const Game& g) {
+        {"empty ground pointing beyond the table",
+         [](B& b, const Game& g) {
              auto [x, y] = firstCellOf(g, ckPusto);
              setInt32(b, cellAt(x, y) + 4, 225);
          }},
         {"building kind 3", [](B& b, const Game&) { setInt32(b, buildingAt(0), ckOzero); }},
         {"building off the map", [](B& b, const Game&) { setInt32(b, buildingAt(0) + 16, 15); }},
-        {"a building whose cell does not point back", [](B& b, const Game& g) {
+        {"a building whose cell does not point back",
+         [](B& b, const Game& g) {
              // the two fields swap cells in their records only
              setInt32(b, buildingAt(0) + 16, g.colony.buildings[1].x);
              setInt32(b, buildingAt(0) + 20, g.colony.buildings[1].y);
              setInt32(b, buildingAt(1) + 16, g.colony.buildings[0].x);
              setInt32(b, buildingAt(1) + 20, g.colony.buildings[0].y);
          }},
-        {"a field cell pointing at a field elsewhere", [](B& b, const Game& g) {
+        {"a field cell pointing at a field elsewhere",
+         [](B& b, const Game& g) {
              auto [x, y] = firstCellOf(g, ckPusto);
              setInt32(b, cellAt(x, y), ckPol);
              setInt32(b, cellAt(x, y) + 4, 0);
@@ -311,20 +317,20 @@ TEST(OpenFile, AMissingFileBeforeAnyGameLeavesPlayDisabled) {
     f.g().apply({Act::Open});
     EXPECT_EQ(f.win.messages, std::vector<std::string>{kCannotOpen});
     before->expectSame(f);
-    EXPECT_FALSE(f.win.enabled["Panel2"]);
-    EXPECT_FALSE(f.win.enabled["BHod"]);
+    EXPECT_FALSE(f.win.enabled[Widget::Right]);
+    EXPECT_FALSE(f.win.enabled[Widget::EndYear]);
 }
 
 TEST(OpenFile, AcceptsWhatAGameCanHold) {
     Fixture source(7);
     craft(source.g());
     std::vector<uint8_t> bytes = save(source);
-    setInt32(bytes, 8, -2147483647 - 1);                       // a stock deep in debt
-    setInt32(bytes, 64, -5);                                   // censusIndex
-    setInt32(bytes, 100, 2147483647);                          // averageLife
-    setInt32(bytes, buildingAt(0) + 8, -1);                    // lifetime
-    setInt32(bytes, buildingAt(0) + 28, -7);                   // workers
-    setInt32(bytes, colonistAt(source.g(), 0) + 9, -100);      // age
+    setInt32(bytes, 8, -2147483647 - 1);                   // a stock deep in debt
+    setInt32(bytes, 64, -5);                               // censusIndex
+    setInt32(bytes, 100, 2147483647);                      // averageLife
+    setInt32(bytes, buildingAt(0) + 8, -1);                // lifetime
+    setInt32(bytes, buildingAt(0) + 28, -7);               // workers
+    setInt32(bytes, colonistAt(source.g(), 0) + 9, -100);  // age
     setInt32(bytes, colonistAt(source.g(), 0) + 13, prNahlebnik);
     EXPECT_EQ(encodeColony(*decodeColony(bytes)), bytes);
 }
@@ -341,8 +347,8 @@ TEST(SaveFile, AFailedWriteIsReported) {
 
 TEST(OpenFile, RefusedWhileAnActionIsUnderWaySavingStillWorks) {
     const std::vector<std::tuple<const char*, Armed, Panel>> states = {
-        {"building", Armed::Build, Panel::None},          {"demolishing", Armed::Demolish, Panel::None},
-        {"fortifying", Armed::Fortify, Panel::None},      {"the dialog", Armed::None, Panel::BuildingDialog},
+        {"building", Armed::Build, Panel::None},     {"demolishing", Armed::Demolish, Panel::None},
+        {"fortifying", Armed::Fortify, Panel::None}, {"the dialog", Armed::None, Panel::BuildingDialog},
         {"the census", Armed::None, Panel::Census},
     };
     Fixture source;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short random game of every player action, checked whole after each one.
 #include <gtest/gtest.h>
 

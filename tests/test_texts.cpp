@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two languages: the English table answers every Russian text, and a change of language re-tells the panels
 // without touching the colony.
 #include <gtest/gtest.h>
@@ -59,18 +60,18 @@ TEST(Texts, RetellingInEnglishShowsThePanelsAgainAndChangesNothing) {
     const std::vector<uint8_t> before = encodeColony(f.g().colony);
     const Session session = f.g().session;
     const std::vector<std::string> memo = f.win.memo;
-    const std::string name = f.win.text["LName"];
-    f.win.text["LText"] = "Количество детей в колонии.";
+    const std::string name = f.win.text[Widget::ColonistName];
+    f.win.text[Widget::HintLine] = "Количество детей в колонии.";
 
     Spoken english(Language::English);
     f.g().retell();
-    EXPECT_EQ(f.win.text["LGod"], "YEAR: 0");
-    EXPECT_EQ(f.win.text["LChel"], "Population    25");
-    EXPECT_EQ(f.win.text["LSchet"], "Score: 0");
-    EXPECT_EQ(f.win.text["LLife"], "Avg. life    80 years");
-    EXPECT_EQ(f.win.text["STNum"], "2");
-    EXPECT_EQ(f.win.text["LName"].substr(0, 6), "Name: ") << name;
-    EXPECT_EQ(f.win.text["LText"], "") << "the old hint is gone until the pointer moves";
+    EXPECT_EQ(f.win.text[Widget::Year], "YEAR: 0");
+    EXPECT_EQ(f.win.text[Widget::Population], "Population    25");
+    EXPECT_EQ(f.win.text[Widget::Score], "Score: 0");
+    EXPECT_EQ(f.win.text[Widget::Life], "Avg. life    80 years");
+    EXPECT_EQ(f.win.text[Widget::ColonistNumber], "2");
+    EXPECT_EQ(f.win.text[Widget::ColonistName].substr(0, 6), "Name: ") << name;
+    EXPECT_EQ(f.win.text[Widget::HintLine], "") << "the old hint is gone until the pointer moves";
     EXPECT_EQ(f.win.memo, memo);
     EXPECT_EQ(encodeColony(f.g().colony), before);
     EXPECT_TRUE(f.g().session == session);
@@ -80,8 +81,8 @@ TEST(Texts, RetellingBeforeAnyGameShowsTheTitleAlone) {
     Fixture f;
     Spoken english(Language::English);
     f.g().retell();
-    EXPECT_EQ(f.win.text["LGod"], "Zarvel 2");
-    EXPECT_EQ(f.win.text.count("LChel"), 0u);
+    EXPECT_EQ(f.win.text[Widget::Year], "Zarvel 2");
+    EXPECT_EQ(f.win.text.count(Widget::Population), 0u);
 }
 
 TEST(Texts, TheBuildingDialogIsRetoldWithItsHeader) {
@@ -91,12 +92,12 @@ TEST(Texts, TheBuildingDialogIsRetoldWithItsHeader) {
     f.g().pointAtMap(kCellPitch * 4 + 5, kCellPitch * 6 + 5);
     f.g().apply({Act::ChooseCell});
     ASSERT_EQ(f.g().session.panel, Panel::BuildingDialog);
-    EXPECT_EQ(f.win.text["GB1"], "ЛЕСОПИЛКА: (квадрат 5:7)");
+    EXPECT_EQ(f.win.text[Widget::Dialog], "ЛЕСОПИЛКА: (квадрат 5:7)");
     Spoken english(Language::English);
     f.g().retell();
-    EXPECT_EQ(f.win.text["GB1"], "SAWMILL: (cell 5:7)");
-    EXPECT_EQ(f.win.text["infoMaxrab"], "Most workers: 12");
-    EXPECT_EQ(f.win.text["infoSrok"].substr(0, 7), "Lasts: ");
+    EXPECT_EQ(f.win.text[Widget::Dialog], "SAWMILL: (cell 5:7)");
+    EXPECT_EQ(f.win.text[Widget::DialogMaxWorkers], "Most workers: 12");
+    EXPECT_EQ(f.win.text[Widget::DialogLifetime].substr(0, 7), "Lasts: ");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year turn and the population rules: collapse, deaths and their lost work, trades, theft, famine, births.
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST(YearTurn, NeighboursDueToDieBothDieAndTheFirstDeathPutsUpACemetery) {
     EXPECT_EQ(c.count(ckMogila), 1);
     ASSERT_EQ(g.colony.buildings[0].kind, ckMogila);
     EXPECT_EQ(g.colony.buildings[0].lifetime, 10000);
-    EXPECT_EQ(c.win["LKill"], "Умерло    2");
+    EXPECT_EQ(c.win[Widget::Died], "Умерло    2");
     g.colony.colonists[0].age = 200;
     g.apply({Act::EndYear});
     EXPECT_EQ(c.count(ckMogila), 1);  // one cemetery a game
@@ -255,7 +256,7 @@ TEST(YearTurn, ExtinctionShowsTheMessageThenStartsAfresh) {
     ASSERT_EQ(c.win.messages, std::vector<std::string>{"Ваша колония ВЫМЕРЛА! :("});
     EXPECT_EQ(g.colony.gs.year, 0);
     EXPECT_EQ(g.colony.gs.population, 25);
-    EXPECT_EQ(c.win["LGod"], "ГОД: 0");
+    EXPECT_EQ(c.win[Widget::Year], "ГОД: 0");
 }
 
 TEST(YearTurn, AWaitingSelectionAndAnArmedPriceSurviveTheTurnsOwnPlacements) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hiring and firing in the building dialog, the census window, retraining and dismissal.
 #include <gtest/gtest.h>
 
@@ -46,21 +47,21 @@ TEST_F(Workforce, DialogShowsTheBuildingAtTheSelectedCell) {
     g.colony.buildings[i].income = {1500, 1, 2, 3, -4};
     select(i);
     g.ShowBuildingDialog();
-    EXPECT_EQ(w["infoMest"], "Мест для жилья: 0");
-    EXPECT_EQ(w["infoSrok"], "Прослужить: 96 лет");
-    EXPECT_EQ(w["infoMaxrab"], "Максимальное кол.рабочих: 80");
-    EXPECT_EQ(w["infoRab"], "3");
-    EXPECT_EQ(w["infoFood"], " Еды   1500");
-    EXPECT_EQ(w["infoDerevo"], " Древесины   1");
-    EXPECT_EQ(w["infoKamen"], " Камней   2");
-    EXPECT_EQ(w["infoSchkura"], " Шкур   3");
-    EXPECT_EQ(w["infoJelezo"], " Железа   -4");
+    EXPECT_EQ(w[Widget::DialogPlaces], "Мест для жилья: 0");
+    EXPECT_EQ(w[Widget::DialogLifetime], "Прослужить: 96 лет");
+    EXPECT_EQ(w[Widget::DialogMaxWorkers], "Максимальное кол.рабочих: 80");
+    EXPECT_EQ(w[Widget::DialogWorking], "3");
+    EXPECT_EQ(w[Widget::DialogFood], " Еды   1500");
+    EXPECT_EQ(w[Widget::DialogWood], " Древесины   1");
+    EXPECT_EQ(w[Widget::DialogStone], " Камней   2");
+    EXPECT_EQ(w[Widget::DialogHides], " Шкур   3");
+    EXPECT_EQ(w[Widget::DialogIron], " Железа   -4");
 
     g.colony.buildings[i].age = 100;  // the years left are shown as computed, even below zero
     g.colony.buildings[i].places = 20;
     g.ShowBuildingDialog();
-    EXPECT_EQ(w["infoSrok"], "Прослужить: -4 лет");
-    EXPECT_EQ(w["infoMest"], "Мест для жилья: 20");
+    EXPECT_EQ(w[Widget::DialogLifetime], "Прослужить: -4 лет");
+    EXPECT_EQ(w[Widget::DialogPlaces], "Мест для жилья: 20");
 }
 
 TEST_F(Workforce, HiringTakesTheFirstIdleColonistOfTheTrade) {
@@ -74,9 +75,9 @@ TEST_F(Workforce, HiringTakesTheFirstIdleColonistOfTheTrade) {
     EXPECT_EQ(g.colony.colonists[0].working, 0);
     EXPECT_EQ(g.colony.gs.idle, 2);
     EXPECT_EQ(g.colony.gs.workers, 2);
-    EXPECT_EQ(w["infoRab"], "6");
-    EXPECT_EQ(w["infoFood"], " Еды   3000");  // the income was recomputed before the dialog was drawn
-    EXPECT_EQ(w["LSvob"], "Свободных    2");
+    EXPECT_EQ(w[Widget::DialogWorking], "6");
+    EXPECT_EQ(w[Widget::DialogFood], " Еды   3000");  // the income was recomputed before the dialog was drawn
+    EXPECT_EQ(w[Widget::Idle], "Свободных    2");
     EXPECT_TRUE(w.memo.empty());
 }
 
@@ -101,7 +102,11 @@ TEST_F(Workforce, HiringRefusals) {
         {"hospital", ckBolnica, 0, 30, {person(prPahar)}, "В нашей колонии больше нет не занятых врачей!"},
         {"mine", ckSchahta, 0, 12, {person(prPahar)}, "В нашей колонии больше нет не занятых шахтеров!"},
         {"settlement", ckRabpos, 0, 17, {person(prPahar)}, "В нашей колонии больше нет не занятых рабочих!"},
-        {"fishery", ckRybackay, 0, 10, {person(prPahar), person(prRybak, 1)},
+        {"fishery",
+         ckRybackay,
+         0,
+         10,
+         {person(prPahar), person(prRybak, 1)},
          "В нашей колонии больше нет не занятых рыбаков!"},
     };
     for (const Case& c : cases) {
@@ -146,8 +151,8 @@ TEST_F(Workforce, FiringTakesTheFirstWorkingColonistOfTheTrade) {
     EXPECT_EQ(g.colony.colonists[1].working, 0);
     EXPECT_EQ(g.colony.colonists[2].working, 1);
     EXPECT_EQ(g.colony.gs.idle, 1);
-    EXPECT_EQ(w["infoRab"], "0");
-    EXPECT_EQ(w["infoFood"], " Еды   0");
+    EXPECT_EQ(w[Widget::DialogWorking], "0");
+    EXPECT_EQ(w[Widget::DialogFood], " Еды   0");
 
     // Drifted counts: a worker with nobody marked working still leaves, and no colonist changes.
     select(b);
@@ -167,7 +172,7 @@ TEST_F(Workforce, MastersLengthenEveryBuildingsLife) {
     EXPECT_EQ(g.colony.buildings[shop].lifetime, 46);
     EXPECT_EQ(g.colony.buildings[grave].lifetime, 81);
     EXPECT_EQ(g.colony.buildings[hovel].lifetime, 61);
-    EXPECT_EQ(w["infoSrok"], "Прослужить: 46 лет");
+    EXPECT_EQ(w[Widget::DialogLifetime], "Прослужить: 46 лет");
     g.apply({Act::Fire});
     EXPECT_EQ(g.colony.buildings[shop].lifetime, 45);
     EXPECT_EQ(g.colony.buildings[grave].lifetime, 80);
@@ -201,16 +206,46 @@ TEST_F(Workforce, ShiftClickHiresOrFiresTheWholeBatchInOneLine) {
         std::string line;
     };
     const Case cases[] = {
-        {"until no ploughman is idle", ckPol, 0, 80, {person(prPahar), person(prRybak), person(prPahar), person(prPahar)},
-         Act::HireAll, Act::Hire, "Принято на работу колонистов: 3"},
-        {"until the places are full", ckPol, 1, 3, {person(prPahar, 1), person(prPahar), person(prPahar), person(prPahar)},
-         Act::HireAll, Act::Hire, "Принято на работу колонистов: 2"},
-        {"doctors, each a year of every life", ckBolnica, 0, 30, {person(prVrach), person(prPahar), person(prVrach)},
-         Act::HireAll, Act::Hire, "Принято на работу колонистов: 2"},
-        {"masters, each a year of every building", ckMasterskay, 2, 15, {person(prMaster, 1), person(prMaster, 1)},
-         Act::FireAll, Act::Fire, "Уволено с работы колонистов: 2"},
-        {"drifted counts: more workers than working ploughmen", ckPol, 3, 80, {person(prPahar, 1), person(prPahar)},
-         Act::FireAll, Act::Fire, "Уволено с работы колонистов: 3"},
+        {"until no ploughman is idle",
+         ckPol,
+         0,
+         80,
+         {person(prPahar), person(prRybak), person(prPahar), person(prPahar)},
+         Act::HireAll,
+         Act::Hire,
+         "Принято на работу колонистов: 3"},
+        {"until the places are full",
+         ckPol,
+         1,
+         3,
+         {person(prPahar, 1), person(prPahar), person(prPahar), person(prPahar)},
+         Act::HireAll,
+         Act::Hire,
+         "Принято на работу колонистов: 2"},
+        {"doctors, each a year of every life",
+         ckBolnica,
+         0,
+         30,
+         {person(prVrach), person(prPahar), person(prVrach)},
+         Act::HireAll,
+         Act::Hire,
+         "Принято на работу колонистов: 2"},
+        {"masters, each a year of every building",
+         ckMasterskay,
+         2,
+         15,
+         {person(prMaster, 1), person(prMaster, 1)},
+         Act::FireAll,
+         Act::Fire,
+         "Уволено с работы колонистов: 2"},
+        {"drifted counts: more workers than working ploughmen",
+         ckPol,
+         3,
+         80,
+         {person(prPahar, 1), person(prPahar)},
+         Act::FireAll,
+         Act::Fire,
+         "Уволено с работы колонистов: 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -228,7 +263,7 @@ TEST_F(Workforce, ShiftClickHiresOrFiresTheWholeBatchInOneLine) {
         g.apply({c.batch});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", c.line}));
         EXPECT_TRUE(g.colony == twin.g().colony);
-        EXPECT_EQ(w["infoRab"], std::to_string(g.colony.buildings[1].workers));
+        EXPECT_EQ(w[Widget::DialogWorking], std::to_string(g.colony.buildings[1].workers));
     }
 }
 
@@ -240,17 +275,18 @@ TEST_F(Workforce, ABatchThatTakesNobodyGivesThePlainRefusal) {
     g.apply({Act::HireAll});
     EXPECT_EQ(w.memo, std::vector<std::string>{"В нашей колонии больше нет не занятых пахарей!"});
     g.apply({Act::FireAll});
-    EXPECT_EQ(w.memo, (std::vector<std::string>{"В нашей колонии больше нет не занятых пахарей!", "Больше некого увольнять..."}));
+    EXPECT_EQ(w.memo, (std::vector<std::string>{"В нашей колонии больше нет не занятых пахарей!",
+                                                "Больше некого увольнять..."}));
     EXPECT_EQ(g.colony.buildings[field].workers, 0);
     EXPECT_EQ(g.colony.colonists[0].working, 0);
 }
 
 TEST_F(Workforce, OkClosesTheDialog) {
     g.session.panel = Panel::BuildingDialog;
-    w.visible["GB1"] = true;
+    w.visible[Widget::Dialog] = true;
     g.apply({Act::CloseDialog});
     EXPECT_FALSE(g.session.panel == Panel::BuildingDialog);
-    EXPECT_FALSE(w.visible["GB1"]);
+    EXPECT_FALSE(w.visible[Widget::Dialog]);
 }
 
 // ---- the census ----
@@ -258,20 +294,22 @@ TEST_F(Workforce, OkClosesTheDialog) {
 TEST_F(Workforce, CensusShowsTheColonistAndTheCounts) {
     people({person(prPahar, 1, 30, 1, 2), person(prPahar), person(prVrach), person(prRybak), person(prRebenok, 0, 3)});
     g.apply({Act::OpenCensus});
-    EXPECT_TRUE(w.visible["Panel7"]);
+    EXPECT_TRUE(w.visible[Widget::Census]);
     EXPECT_TRUE(g.session.panel == Panel::Census);
-    EXPECT_EQ(w["LName"], "Имя:  " + std::string(texts().maleNames[2]));
-    EXPECT_EQ(w["LLet"], "Возраст: 30 лет");
-    EXPECT_EQ(w["LProf"], "Профессия: Пахарь");
-    EXPECT_EQ(w["LTrueRab"], "Трудится! :)");
-    EXPECT_EQ(w["STNum"], "1");
-    const std::pair<const char*, const char*> counts[] = {
-        {"LPahar", "Пахарей 2"},   {"LLesorub", "Лесорубов 0"}, {"LKamnetes", "Камнетесов 0"},
-        {"LOhotnik", "Охотников 0"}, {"LMaster", "Мастеров 0"},   {"LVrach", "Врачей 1"},
-        {"LSchahter", "Шахтеров 0"}, {"LRaboch", "Рабочих 0"},    {"LPybak", "Рыбаков 1"},
+    EXPECT_EQ(w[Widget::ColonistName], "Имя:  " + std::string(texts().maleNames[2]));
+    EXPECT_EQ(w[Widget::ColonistAge], "Возраст: 30 лет");
+    EXPECT_EQ(w[Widget::ColonistTrade], "Профессия: Пахарь");
+    EXPECT_EQ(w[Widget::ColonistWork], "Трудится! :)");
+    EXPECT_EQ(w[Widget::ColonistNumber], "1");
+    const std::pair<Widget, const char*> counts[] = {
+        {Widget::FilterPloughmen, "Пахарей 2"},      {Widget::FilterWoodcutters, "Лесорубов 0"},
+        {Widget::FilterStonemasons, "Камнетесов 0"}, {Widget::FilterHunters, "Охотников 0"},
+        {Widget::FilterCraftsmen, "Мастеров 0"},     {Widget::FilterDoctors, "Врачей 1"},
+        {Widget::FilterMiners, "Шахтеров 0"},        {Widget::FilterLabourers, "Рабочих 0"},
+        {Widget::FilterFishermen, "Рыбаков 1"},
     };
     for (const auto& [label, text] : counts) EXPECT_EQ(w[label], text) << label;
-    EXPECT_EQ(w.text.count("LVce"), 0u);
+    EXPECT_EQ(w.text.count(Widget::FilterEveryone), 0u);
 }
 
 TEST_F(Workforce, CensusWorkLineAndNames) {
@@ -282,14 +320,16 @@ TEST_F(Workforce, CensusWorkLineAndNames) {
         std::string_view name;
     };
     const Case cases[] = {
-        {15, 1, 1, "еще ребенок", texts().maleNames[5]},   {16, 1, 0, "Трудится! :)", texts().femaleNames[5]},
-        {16, 0, 2, "Нахлебник! :(", texts().femaleNames[5]}, {40, 0, 1, "Нахлебник! :(", texts().maleNames[5]},
+        {15, 1, 1, "еще ребенок", texts().maleNames[5]},
+        {16, 1, 0, "Трудится! :)", texts().femaleNames[5]},
+        {16, 0, 2, "Нахлебник! :(", texts().femaleNames[5]},
+        {40, 0, 1, "Нахлебник! :(", texts().maleNames[5]},
     };
     for (const Case& c : cases) {
         people({person(prPahar, c.working, c.age, c.male, 5)});
         g.ShowCensus();
-        EXPECT_EQ(w["LTrueRab"], c.work) << c.age << " " << c.working;
-        EXPECT_EQ(w["LName"], "Имя:  " + std::string(c.name)) << int(c.male);
+        EXPECT_EQ(w[Widget::ColonistWork], c.work) << c.age << " " << c.working;
+        EXPECT_EQ(w[Widget::ColonistName], "Имя:  " + std::string(c.name)) << int(c.male);
     }
 }
 
@@ -304,7 +344,7 @@ TEST_F(Workforce, CensusRefusesWhileAnActionIsUnderWay) {
         w.memo = {"earlier line"};
         g.apply({Act::OpenCensus});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"Сейчас Вы не можете посмотреть перепись..."}));
-        EXPECT_FALSE(w.visible["Panel7"]);
+        EXPECT_FALSE(w.visible[Widget::Census]);
         EXPECT_EQ(g.session.panel, panel);
         g.session.armed = Armed::None;
         g.session.panel = Panel::None;
@@ -322,8 +362,8 @@ TEST_F(Workforce, ArrowsStopAtBothEnds) {
     g.apply({Act::NextColonist});
     g.apply({Act::NextColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 2);
-    EXPECT_EQ(w["STNum"], "3");
-    EXPECT_EQ(w["LProf"], "Профессия: БОМЖ");
+    EXPECT_EQ(w[Widget::ColonistNumber], "3");
+    EXPECT_EQ(w[Widget::ColonistTrade], "Профессия: БОМЖ");
     w.text.clear();
     g.apply({Act::NextColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 2);
@@ -331,7 +371,7 @@ TEST_F(Workforce, ArrowsStopAtBothEnds) {
 
     g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
-    EXPECT_EQ(w["LTrueRab"], "еще ребенок");
+    EXPECT_EQ(w[Widget::ColonistWork], "еще ребенок");
 }
 
 TEST_F(Workforce, FilterChoosesWhomTheArrowsStopAt) {
@@ -342,10 +382,11 @@ TEST_F(Workforce, FilterChoosesWhomTheArrowsStopAt) {
     EXPECT_EQ(g.colony.gs.censusIndex, 0) << "the non-matching colonist stays until an arrow";
     EXPECT_TRUE(w.text.empty());
     for (int k = 0; k < 10; ++k) EXPECT_EQ(g.session.censusFilter[k], k == 3) << k;
-    for (const char* label : {"LPahar", "LLesorub", "LKamnetes", "LMaster", "LVrach", "LSchahter", "LRaboch",
-                              "LPybak", "LVce"})
+    for (Widget label : {Widget::FilterPloughmen, Widget::FilterWoodcutters, Widget::FilterStonemasons,
+                         Widget::FilterCraftsmen, Widget::FilterDoctors, Widget::FilterMiners, Widget::FilterLabourers,
+                         Widget::FilterFishermen, Widget::FilterEveryone})
         EXPECT_EQ(w.background[label], Colour::Olive) << label;
-    EXPECT_EQ(w.background["LOhotnik"], Colour::Silver);
+    EXPECT_EQ(w.background[Widget::FilterHunters], Colour::Silver);
 
     g.apply({Act::NextColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
@@ -354,21 +395,21 @@ TEST_F(Workforce, FilterChoosesWhomTheArrowsStopAt) {
     g.colony.colonists[3].age = 41;
     g.apply({Act::NextColonist});  // no hunter ahead: the index stays, the texts are refreshed
     EXPECT_EQ(g.colony.gs.censusIndex, 3);
-    EXPECT_EQ(w["STNum"], "4");
-    EXPECT_EQ(w["LLet"], "Возраст: 41 лет");
+    EXPECT_EQ(w[Widget::ColonistNumber], "4");
+    EXPECT_EQ(w[Widget::ColonistAge], "Возраст: 41 лет");
 
     g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
     g.colony.colonists[1].age = 42;
     g.apply({Act::PreviousColonist});  // none behind either
     EXPECT_EQ(g.colony.gs.censusIndex, 1);
-    EXPECT_EQ(w["LLet"], "Возраст: 42 лет");
+    EXPECT_EQ(w[Widget::ColonistAge], "Возраст: 42 лет");
 
     g.apply({Act::FilterCensus, kFilterAll});
     g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 0);
-    EXPECT_EQ(w.background["LVce"], Colour::Silver);
-    EXPECT_EQ(w.background["LOhotnik"], Colour::Olive);
+    EXPECT_EQ(w.background[Widget::FilterEveryone], Colour::Silver);
+    EXPECT_EQ(w.background[Widget::FilterHunters], Colour::Olive);
 }
 
 TEST_F(Workforce, IndexLeftBeyondTheLivingComesBackToTheLast) {
@@ -376,8 +417,8 @@ TEST_F(Workforce, IndexLeftBeyondTheLivingComesBackToTheLast) {
     g.colony.gs.censusIndex = 7;  // deaths compacted the list under it
     g.apply({Act::OpenCensus});
     EXPECT_EQ(g.colony.gs.censusIndex, 2);
-    EXPECT_EQ(w["STNum"], "3");
-    EXPECT_EQ(w["LLet"], "Возраст: 50 лет");
+    EXPECT_EQ(w[Widget::ColonistNumber], "3");
+    EXPECT_EQ(w[Widget::ColonistAge], "Возраст: 50 лет");
 
     for (bool everybody : {true, false}) {
         g.apply({Act::FilterCensus, everybody ? kFilterAll : prRybak - prPahar});
@@ -396,7 +437,7 @@ TEST_F(Workforce, IndexLeftBeyondTheLivingComesBackToTheLast) {
     g.colony.gs.censusIndex = -4;
     g.ShowCensus();
     EXPECT_EQ(g.colony.gs.censusIndex, 0);
-    EXPECT_EQ(w["STNum"], "1");
+    EXPECT_EQ(w[Widget::ColonistNumber], "1");
 }
 
 TEST_F(Workforce, WithNobodyAliveTheCensusShowsAndActsOnNothing) {
@@ -409,11 +450,11 @@ TEST_F(Workforce, WithNobodyAliveTheCensusShowsAndActsOnNothing) {
     w.text.clear();
     w.memo.clear();
     g.apply({Act::OpenCensus});
-    EXPECT_FALSE(w.visible["Panel7"]);
+    EXPECT_FALSE(w.visible[Widget::Census]);
     EXPECT_FALSE(g.session.panel == Panel::Census);
     g.ShowCensus();
-    EXPECT_EQ(w.text.count("LName"), 0u);
-    EXPECT_EQ(w.text.count("STNum"), 0u);
+    EXPECT_EQ(w.text.count(Widget::ColonistName), 0u);
+    EXPECT_EQ(w.text.count(Widget::ColonistNumber), 0u);
     g.apply({Act::NextColonist});
     g.apply({Act::PreviousColonist});
     EXPECT_EQ(g.colony.gs.censusIndex, 0);
@@ -422,14 +463,14 @@ TEST_F(Workforce, WithNobodyAliveTheCensusShowsAndActsOnNothing) {
     EXPECT_EQ(g.colony.colonists[0].working, 1);
     EXPECT_EQ(g.colony.buildings[field].workers, 1);
     EXPECT_EQ(g.colony.gs.stock[rsFood], 10000);
-    EXPECT_FALSE(w.visible["Panel9"]);
+    EXPECT_FALSE(w.visible[Widget::TradeChoice]);
     EXPECT_TRUE(w.memo.empty());
 }
 
 TEST_F(Workforce, OkClosesTheCensus) {
     g.apply({Act::OpenCensus});
     g.apply({Act::CloseCensus});
-    EXPECT_FALSE(w.visible["Panel7"]);
+    EXPECT_FALSE(w.visible[Widget::Census]);
     EXPECT_FALSE(g.session.panel == Panel::Census);
 }
 
@@ -463,7 +504,7 @@ TEST_F(Workforce, RetrainingRefusalsInTheirOrder) {
         g.apply({Act::Retrain});
         EXPECT_EQ(w.memo, (std::vector<std::string>{"earlier line", c.message}));
         EXPECT_EQ(g.colony.gs.stock, c.stock);
-        EXPECT_FALSE(w.visible["Panel9"]);
+        EXPECT_FALSE(w.visible[Widget::TradeChoice]);
         EXPECT_TRUE(g.colony.colonists[1] == c.shown);
     }
 }
@@ -476,19 +517,21 @@ TEST_F(Workforce, RetrainingPaysWhenThePanelOpensAndLocksTheWindow) {
     const int32_t idle = g.colony.gs.idle;
 
     g.apply({Act::Retrain});
-    EXPECT_TRUE(w.visible["Panel9"]);
-    for (const char* c : {"Panel7", "MNew", "MOpen", "MSave"}) EXPECT_FALSE(w.enabled[c]) << c;
+    EXPECT_TRUE(w.visible[Widget::TradeChoice]);
+    for (Widget c : {Widget::Census, Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave})
+        EXPECT_FALSE(w.enabled[c]) << c;
     EXPECT_EQ(g.colony.gs.stock, (Resources{9500, 980, 990, 995, 999}));
-    EXPECT_EQ(w["LFood"].rfind("9500+[", 0), 0u) << w["LFood"];
+    EXPECT_EQ(w[Widget::Food].rfind("9500+[", 0), 0u) << w[Widget::Food];
 
     g.apply({Act::ChooseTrade, 6});
     EXPECT_EQ(g.colony.colonists[1].profession, prSchahter);
     EXPECT_EQ(g.colony.colonists[1].working, 0);
-    EXPECT_FALSE(w.visible["Panel9"]);
-    for (const char* c : {"Panel7", "MNew", "MOpen", "MSave"}) EXPECT_TRUE(w.enabled[c]) << c;
-    EXPECT_EQ(w["LProf"], "Профессия: Шахтер");
-    EXPECT_EQ(w["LPahar"], "Пахарей 1");
-    EXPECT_EQ(w["LSchahter"], "Шахтеров 2");
+    EXPECT_FALSE(w.visible[Widget::TradeChoice]);
+    for (Widget c : {Widget::Census, Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave})
+        EXPECT_TRUE(w.enabled[c]) << c;
+    EXPECT_EQ(w[Widget::ColonistTrade], "Профессия: Шахтер");
+    EXPECT_EQ(w[Widget::FilterPloughmen], "Пахарей 1");
+    EXPECT_EQ(w[Widget::FilterMiners], "Шахтеров 2");
     EXPECT_EQ(g.colony.gs.idle, idle);
 
     // The trade he already has costs the full price all the same.
@@ -503,7 +546,7 @@ TEST_F(Workforce, EveryButtonGivesItsTrade) {
     for (int k = 0; k < kTrades; ++k) {
         g.apply({Act::ChooseTrade, k});
         EXPECT_EQ(g.colony.colonists[0].profession, prPahar + k) << k;
-        EXPECT_EQ(w["LProf"], "Профессия: " + std::string(texts().professionNames[prPahar + k]));
+        EXPECT_EQ(w[Widget::ColonistTrade], "Профессия: " + std::string(texts().professionNames[prPahar + k]));
     }
 }
 
@@ -530,9 +573,9 @@ TEST_F(Workforce, DismissalTakesOneWorkerFromEveryBuildingOfTheKind) {
     EXPECT_EQ(g.colony.colonists[0].working, 1);
     EXPECT_EQ(g.colony.colonists[1].working, 0);
     EXPECT_EQ(g.colony.gs.idle, 1);
-    EXPECT_EQ(w["infoRab"], "1");  // the dialog now shows the last field
-    EXPECT_EQ(w["LTrueRab"], "Нахлебник! :(");
-    EXPECT_EQ(w["LRab"], "Работающих    2");
+    EXPECT_EQ(w[Widget::DialogWorking], "1");  // the dialog now shows the last field
+    EXPECT_EQ(w[Widget::ColonistWork], "Нахлебник! :(");
+    EXPECT_EQ(w[Widget::Workers], "Работающих    2");
 }
 
 TEST_F(Workforce, DismissingADoctorOrAMaster) {

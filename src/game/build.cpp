@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction: selecting a kind, placing it, demolition, fortification, cancel, the cell report, removal.
 #include <algorithm>
 #include <string>
@@ -172,10 +173,12 @@ void Game::placeSelected() {
         case Placing::Fits: break;
     }
 
-    if (session.pendingKind == ckHoom && colony.gs.nGorcentr > 0) session.pending.places = add(session.pending.places, kCentreHousePlaces);
+    if (session.pendingKind == ckHoom && colony.gs.nGorcentr > 0)
+        session.pending.places = add(session.pending.places, kCentreHousePlaces);
     if (session.pendingKind == ckGorcentr)
         for (int32_t i = 0; i < colony.buildingCount; ++i)
-            if (colony.buildings[i].kind == ckHoom) colony.buildings[i].places = add(colony.buildings[i].places, kCentreHousePlaces);
+            if (colony.buildings[i].kind == ckHoom)
+                colony.buildings[i].places = add(colony.buildings[i].places, kCentreHousePlaces);
 
     PlacePending();
     session.armed = Armed::None;
@@ -263,15 +266,16 @@ void Game::cellReport() {
     win_.memoClear();
     if (row->maxWorkers > 0) {
         addNotes(win_, cell.kind);
-        win_.setText("GB1", header);
-        win_.setVisible("Panel5", true);
+        win_.setText(Widget::Dialog, header);
+        win_.setVisible(Widget::DialogWorkersPart, true);
         ShowBuildingDialog();
-        win_.setVisible("GB1", true);
+        win_.setVisible(Widget::Dialog, true);
         session.panel = Panel::BuildingDialog;
         return;
     }
     win_.memoAdd(header);
-    if (cell.kind == ckHoom) win_.memoAdd(std::string(texts().housePlaces) + std::to_string(b->places) + std::string(texts().people));
+    if (cell.kind == ckHoom)
+        win_.memoAdd(std::string(texts().housePlaces) + std::to_string(b->places) + std::string(texts().people));
     addNotes(win_, cell.kind);
     win_.memoAdd(std::string(texts().serves) + std::to_string(sub(b->lifetime, b->age)) + std::string(texts().years));
 }
@@ -281,17 +285,19 @@ void Game::cellReport() {
 // What the panels show now, told again; the lines under the map wait for the pointer's next move, and the memo
 // keeps what it said.
 void Game::retell() {
-    win_.setText("LText", "");
-    win_.setText("LText2", "");
-    if (!session.playing) {
-        win_.setText("LGod", texts().startTitle);
+    win_.setText(Widget::HintLine, "");
+    win_.setText(Widget::SecondHintLine, "");
+    editMenuWritten_ = false;
+    showEditMenu();
+    if (!playing_) {
+        win_.setText(Widget::Year, texts().startTitle);
         return;
     }
-    tellStatus();
-    if (colony.gs.censusIndex >= 0 && colony.gs.censusIndex < colony.gs.population) tellCensus();
+    showCounters();
+    tellCensus();
     if (session.panel != Panel::BuildingDialog) return;
     if (const CatalogueRow* row = catalogueByKind(curCell().kind)) {
-        win_.setText("GB1", headerLine(*row, colony.gs.curX, colony.gs.curY));
+        win_.setText(Widget::Dialog, headerLine(*row, colony.gs.curX, colony.gs.curY));
         ShowBuildingDialog();
     }
 }
@@ -320,7 +326,8 @@ bool Game::takeDown() {
 
     if (cell.kind == ckGorcentr)
         for (int32_t i = 0; i < count; ++i)
-            if (colony.buildings[i].kind == ckHoom) colony.buildings[i].places = sub(colony.buildings[i].places, kCentreHousePlaces);
+            if (colony.buildings[i].kind == ckHoom)
+                colony.buildings[i].places = sub(colony.buildings[i].places, kCentreHousePlaces);
 
     if (b.workers != 0) {
         const int32_t profession = tradeOfWorkplace(b.kind);
@@ -336,10 +343,12 @@ bool Game::takeDown() {
         }
         // Each working master had added a year to every building, each working doctor a year to every life.
         if (b.kind == ckMasterskay)
-            for (int32_t i = 0; i < count; ++i) colony.buildings[i].lifetime = sub(colony.buildings[i].lifetime, b.workers);
+            for (int32_t i = 0; i < count; ++i)
+                colony.buildings[i].lifetime = sub(colony.buildings[i].lifetime, b.workers);
         if (b.kind == ckBolnica)
             for (int32_t i = 0; i < population; ++i)
-                colony.colonists[static_cast<size_t>(i)].lifespan = sub(colony.colonists[static_cast<size_t>(i)].lifespan, b.workers);
+                colony.colonists[static_cast<size_t>(i)].lifespan =
+                    sub(colony.colonists[static_cast<size_t>(i)].lifespan, b.workers);
     }
 
     for (int32_t i = index; i + 1 < count; ++i) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue rows and the trade of every workplace.
 #include "catalogue.h"
 

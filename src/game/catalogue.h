@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building catalogue: every buildable kind's price, starting values and placing rule, and who works where.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core of a game: chance, reset, start-up, the map, a new colony, the counters and the status panels.
 #include "game.h"
 
@@ -11,7 +12,7 @@
 namespace zarvel {
 
 namespace {
-constexpr std::array<std::string_view, 5> kPlayPanels = {"Panel2", "Panel4", "Panel1", "Panel3", "imPole"};
+constexpr std::array kPlayPanels = {Widget::Right, Widget::Tools, Widget::LeftTop, Widget::LeftMiddle, Widget::Map};
 
 std::string num(int32_t v) { return std::to_string(v); }
 }  // namespace
@@ -23,9 +24,12 @@ int32_t Game::Rnd(int32_t n) {
     return static_cast<int32_t>(session.rng.next() % static_cast<uint32_t>(n));
 }
 
-void Game::apply(Move move) {
+void Game::dispatch(Move move) {
     switch (move.act) {
-        case Act::NewGame: newGame(); break;
+        case Act::NewGame:
+            outcome_.ended = EndedColony{Ending::NewGame, colony.gs.year, colony.gs.score, colony.gs.population};
+            newGame();
+            break;
         case Act::Open: open(); break;
         case Act::Save: save(); break;
         case Act::SelectKind: selectKind(move.arg); break;
@@ -49,6 +53,8 @@ void Game::apply(Move move) {
         case Act::Dismiss: dismiss(); break;
         case Act::ShowHelp: showHelp(); break;
         case Act::CloseHelp: closeHelp(); break;
+        case Act::Undo: undo(); break;
+        case Act::Redo: redo(); break;
     }
 }
 
@@ -67,32 +73,32 @@ void Game::ResetGame() {
 }
 
 void Game::start() {
-    session.playing = false;
-    win_.setText("LGod", texts().startTitle);
+    win_.setText(Widget::Year, texts().startTitle);
     DrawGrid();
     ResetGame();
     for (auto name : kPlayPanels) win_.setEnabled(name, false);
-    win_.setEnabled("BHod", false);
+    win_.setEnabled(Widget::EndYear, false);
+    showEditMenu();
 }
 
 namespace {
-void nextSunFrame(Window& win, std::string_view sun, int32_t& phase) {
+void nextSunFrame(Window& win, Widget sun, int32_t& phase) {
     if (phase > 3) phase = 0;
     win.showSunFrame(sun, phase);
     ++phase;
 }
 }  // namespace
 
-void Game::turnSun() { nextSunFrame(win_, "imSol", session.sunPhase); }
-void Game::turnSecondSun() { nextSunFrame(win_, "imSol_2", session.sunPhase_2); }
+void Game::turnSun() { nextSunFrame(win_, Widget::Sun, session.sunPhase); }
+void Game::turnSecondSun() { nextSunFrame(win_, Widget::SecondSun, session.sunPhase_2); }
 
 void Game::showHelp() {
     session.helpShown = true;
-    win_.setVisible("PHelp", true);
+    win_.setVisible(Widget::Help, true);
 }
 void Game::closeHelp() {
     session.helpShown = false;
-    win_.setVisible("PHelp", false);
+    win_.setVisible(Widget::Help, false);
 }
 
 // ---- map ----
@@ -122,14 +128,15 @@ void Game::placeBuilding(const TBuilding& templ) {
 // ---- new game ----
 
 void Game::enablePlay() {
-    session.playing = true;
+    playing_ = true;
     for (auto name : kPlayPanels) win_.setEnabled(name, true);
-    win_.setVisible("GB1", false);
-    win_.setVisible("Panel7", false);
-    win_.setEnabled("BHod", true);
+    win_.setVisible(Widget::Dialog, false);
+    win_.setVisible(Widget::Census, false);
+    win_.setEnabled(Widget::EndYear, true);
 }
 
 void Game::newGame() {
+    outcome_.newColony = true;
     enablePlay();
     ResetGame();
     colony.gs.year = 0;
@@ -165,9 +172,9 @@ void Game::newGame() {
         colony.colonists[i].profession = prNahlebnik;
     }
     static constexpr std::array<int32_t, 25> kStartTrades = {
-        prPahar,   prPahar,   prRybak,   prPahar,   prPahar,   prPahar,   prLesorub, prLesorub, prLesorub,
+        prPahar,   prPahar,   prRybak,   prPahar,    prPahar,    prPahar,    prLesorub,  prLesorub,  prLesorub,
         prLesorub, prLesorub, prLesorub, prKamnetes, prKamnetes, prKamnetes, prKamnetes, prKamnetes, prOhotnik,
-        prOhotnik, prLesorub, prOhotnik, prOhotnik, prRybak,   prRybak,   prPahar,
+        prOhotnik, prLesorub, prOhotnik, prOhotnik,  prRybak,    prRybak,    prPahar,
     };
     for (size_t i = 0; i < kStartTrades.size(); ++i) colony.colonists[i].profession = kStartTrades[i];
 
@@ -292,40 +299,38 @@ void Game::CountWorkforce() {
 
 void Game::ShowStatus() {
     ComputeIncome();
-    tellStatus();
+    showCounters();
 }
 
-void Game::tellStatus() {
+void Game::showCounters() {
     const Texts& t = texts();
-    win_.setText("LGod", std::string(t.year) + num(colony.gs.year));
-    static constexpr std::array<std::string_view, kResources> kStockLabels = {"LFood", "LDerevo", "LKamen",
-                                                                              "LSchkura", "LJelezo"};
+    win_.setText(Widget::Year, std::string(t.year) + num(colony.gs.year));
     for (int r = 0; r < kResources; ++r)
-        win_.setText(kStockLabels[r], num(colony.gs.stock[r]) + "+[" + num(colony.gs.income[r]) + "]");
-    win_.setText("LChel", std::string(t.population) + num(colony.gs.population));
-    win_.setText("LRab", std::string(t.workers) + num(colony.gs.workers));
-    win_.setText("LSvob", std::string(t.idle) + num(colony.gs.idle));
-    win_.setText("LKinder", std::string(t.children) + num(colony.gs.children));
-    win_.setText("LBomj", std::string(t.homeless) + num(colony.gs.homeless));
-    win_.setText("LRodilos", std::string(t.born) + num(colony.gs.born));
-    win_.setText("LKill", std::string(t.died) + num(colony.gs.died));
-    win_.setText("LLife", std::string(t.averageLife) + num(colony.gs.averageLife) + std::string(t.years));
-    const std::array<std::pair<std::string_view, int32_t>, 12> counters = {{
-        {"LHoom", colony.gs.nHoom},
-        {"LPole", colony.gs.nPol},
-        {"LZakroma", colony.gs.nZakroma},
-        {"LLesopilka", colony.gs.nLesopilka},
-        {"LKamenolomny", colony.gs.nKamenolomny},
-        {"LStorojka", colony.gs.nStorojka},
-        {"LMasterskay", colony.gs.nMasterskay},
-        {"LSchkola", colony.gs.nSchkola},
-        {"LBolnica", colony.gs.nBolnica},
-        {"LSchahta", colony.gs.nSchahta},
-        {"LRabpos", colony.gs.nRabpos},
-        {"LRybackay", colony.gs.nRybackay},
+        win_.setText(nthOf(Widget::Food, r), num(colony.gs.stock[r]) + "+[" + num(colony.gs.income[r]) + "]");
+    win_.setText(Widget::Population, std::string(t.population) + num(colony.gs.population));
+    win_.setText(Widget::Workers, std::string(t.workers) + num(colony.gs.workers));
+    win_.setText(Widget::Idle, std::string(t.idle) + num(colony.gs.idle));
+    win_.setText(Widget::Children, std::string(t.children) + num(colony.gs.children));
+    win_.setText(Widget::Homeless, std::string(t.homeless) + num(colony.gs.homeless));
+    win_.setText(Widget::Born, std::string(t.born) + num(colony.gs.born));
+    win_.setText(Widget::Died, std::string(t.died) + num(colony.gs.died));
+    win_.setText(Widget::Life, std::string(t.averageLife) + num(colony.gs.averageLife) + std::string(t.years));
+    const std::array<std::pair<Widget, int32_t>, 12> counters = {{
+        {Widget::HouseCount, colony.gs.nHoom},
+        {Widget::FieldCount, colony.gs.nPol},
+        {Widget::GranaryCount, colony.gs.nZakroma},
+        {Widget::SawmillCount, colony.gs.nLesopilka},
+        {Widget::QuarryCount, colony.gs.nKamenolomny},
+        {Widget::LodgeCount, colony.gs.nStorojka},
+        {Widget::WorkshopCount, colony.gs.nMasterskay},
+        {Widget::SchoolCount, colony.gs.nSchkola},
+        {Widget::HospitalCount, colony.gs.nBolnica},
+        {Widget::MineCount, colony.gs.nSchahta},
+        {Widget::SettlementCount, colony.gs.nRabpos},
+        {Widget::FisheryCount, colony.gs.nRybackay},
     }};
     for (const auto& [label, value] : counters) win_.setText(label, num(value));
-    win_.setText("LSchet", std::string(t.score) + num(colony.gs.score));
+    win_.setText(Widget::Score, std::string(t.score) + num(colony.gs.score));
 }
 
 }  // namespace zarvel

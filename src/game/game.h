@@ -1,11 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game of Зарвель: the colony, the session around it, the moves a player makes, and the rules' steps.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "history.h"
 #include "random.h"
 #include "state.h"
 #include "window.h"
@@ -40,6 +48,8 @@ enum class Armed { None, Build, Demolish, Fortify };
 // The panel that holds the map's clicks; the building dialog and the census never open together.
 enum class Panel { None, BuildingDialog, Census };
 
+struct YearReport;
+
 // What one sitting adds to the colony: the armed action, the open panels, the pending building, the census filter,
 // the sun, and the generator. None of it is saved.
 struct Session {
@@ -47,14 +57,14 @@ struct Session {
     Panel panel = Panel::None;
     bool choosingTrade = false;  // the retraining choice over the census
     bool helpShown = false;
-    bool playing = false;  // a colony has been founded or opened since the window opened
-    TBuilding pending{};          // the selected kind's template
+    TBuilding pending{};  // the selected kind's template
     int32_t pendingKind = 0;
-    Resources pendingCost{};      // the selected kind's price, or fortifying's
+    Resources pendingCost{};  // the selected kind's price, or fortifying's
     CensusFilter censusFilter{false, false, false, false, false, false, false, false, false, true};
     int32_t sunPhase = 0;
     int32_t sunPhase_2 = 0;
     Pcg32 rng;
+    YearReport* report = nullptr;  // when set, the year turn writes what it did into it, changing nothing for it
 
     // Something started or open that a new action must wait for.
     bool busy() const { return armed != Armed::None || panel != Panel::None; }
@@ -65,29 +75,31 @@ struct Session {
 // chronicle of the years or a replay can stand at one door.
 enum class Act : uint8_t {
     NewGame,
-    Open,              // a saved game, through the open dialog
-    Save,              // through the save dialog
-    SelectKind,        // arg: the building kind, ckHoom..ckGorcentr
-    ChooseCell,        // the cell last pointed at: its report, its dialog, or what is armed
+    Open,        // a saved game, through the open dialog
+    Save,        // through the save dialog
+    SelectKind,  // arg: the building kind, ckHoom..ckGorcentr
+    ChooseCell,  // the cell last pointed at: its report, its dialog, or what is armed
     ArmDemolish,
     ArmFortify,
-    Cancel,            // whatever is armed
+    Cancel,  // whatever is armed
     EndYear,
-    Hire,              // one more worker for the building in the dialog
+    Hire,  // one more worker for the building in the dialog
     Fire,
-    HireAll,           // as many idle colonists of the trade as the building takes, in one line
-    FireAll,           // every worker of the building, in one line
+    HireAll,  // as many idle colonists of the trade as the building takes, in one line
+    FireAll,  // every worker of the building, in one line
     CloseDialog,
     OpenCensus,
     PreviousColonist,
     NextColonist,
-    FilterCensus,      // arg: a trade 0..8 from prPahar, or kFilterAll
+    FilterCensus,  // arg: a trade 0..8 from prPahar, or kFilterAll
     CloseCensus,
-    Retrain,           // the colonist in the census, paid now; the trade comes with ChooseTrade
-    ChooseTrade,       // arg: a trade 0..8 from prPahar
-    Dismiss,           // the colonist in the census, from his work
+    Retrain,      // the colonist in the census, paid now; the trade comes with ChooseTrade
+    ChooseTrade,  // arg: a trade 0..8 from prPahar
+    Dismiss,      // the colonist in the census, from his work
     ShowHelp,
     CloseHelp,
+    Undo,  // the last move kept by the history, taken back
+    Redo,  // the move last taken back, done again
 };
 
 // Whether a building kind may stand on a cell now, and if not, the line the rules give for it.
@@ -105,6 +117,33 @@ struct Move {
 
 enum class Placing { Fits, Occupied, RuleBroken, SecondCentre };
 
+// How a colony came to its end.
+enum class Ending : uint8_t { DiedOut, NewGame };
+
+struct EndedColony {
+    Ending how;
+    int32_t year;  // its last year, and its score and colonists then
+    int32_t score;
+    int32_t population;
+};
+
+// What a move did beyond the screen, for those who follow the game: a chronicle, the best colonies, the recent
+// games, an autosave. A refused or cancelled move leaves it empty.
+struct Outcome {
+    bool yearEnded = false;
+    bool newColony = false;            // a new game began: the player's, or the one after the colony died out
+    std::optional<EndedColony> ended;  // the colony the new one replaced
+    std::string opened;                // the file a whole colony was opened from
+    std::string saved;                 // the file a save wrote
+};
+
+// Something kept beside the colony that must go back with it (a chronicle of the years): what to keep in each
+// snapshot, and how to put it back when an undo or a redo restores that snapshot.
+struct Attachment {
+    std::function<std::vector<uint8_t>()> keep;
+    std::function<void(std::span<const uint8_t>)> restore;
+};
+
 class Game {
 public:
     Game(Window& window, uint32_t seed);
@@ -116,17 +155,27 @@ public:
 
     // ---- what a player does ----
     void start();  // the window has just opened: the title, the grid, no game yet
-    void apply(Move move);
+    Outcome apply(Move move);
+
+    // ---- taking moves back ----
+    History history;
+    // Several moves as one step of the history, labelled by `label`; groups nest, the outermost one counts.
+    void beginGroup(std::string label);
+    void endGroup();
+    void attach(Attachment attachment) { attachments_.push_back(std::move(attachment)); }
+    bool canUndo() const;  // something to take back, and nothing started or open
+    bool canRedo() const;
+    Snapshot snapshot() const;
 
     // ---- what the pointer shows under the map, changing nothing but the cell pointed at ----
     void pointAtMap(int x, int y);  // a pixel of the map
     void pointAtBuildButton(int32_t kind);
-    void pointAt(std::string_view control);  // a control with a hint of its own (hasHint)
+    void pointAt(Widget control);  // a control with a hint of its own (hasHint)
     void pointAtCensusFilter();
     void pointAtCancel();
-    static bool hasHint(std::string_view control);
-    static std::string hintText(std::string_view control);  // what pointAt shows, empty for none
-    static std::string buildButtonHint(int32_t kind);        // what pointAtBuildButton shows
+    static bool hasHint(Widget control);
+    static std::string hintText(Widget control);       // what pointAt shows, empty for none
+    static std::string buildButtonHint(int32_t kind);  // what pointAtBuildButton shows
 
     // ---- questions that change nothing and draw no number ----
     PlaceCue mayStand(int32_t kind, int32_t x, int32_t y) const;  // the placing rules, then the price
@@ -156,12 +205,10 @@ public:
     void KillColonist(int32_t i);
     void AddNewborns(int32_t n);
     void recomputeBuildingOnCurrentCell();  // the first half of ComputeIncome
-    void recomputeIncomeOf(TBuilding& b);    // a production building's income from its workers
-    void removeCurrentBuilding();            // with the recounts and the refresh
+    void recomputeIncomeOf(TBuilding& b);   // a production building's income from its workers
+    void removeCurrentBuilding();           // with the recounts and the refresh
     void ShowBuildingDialog();
     void ShowCensus();
-    void tellStatus();  // ShowStatus without the income it first computes
-    void tellCensus();  // ShowCensus on an index already in range
 
     TCell& curCell() { return colony.map[colony.gs.curX][colony.gs.curY]; }
 
@@ -192,8 +239,17 @@ private:
     void dismiss();
     void showHelp();
     void closeHelp();
+    void undo();
+    void redo();
 
-    bool takeDown();  // removeCurrentBuilding without its recounts and refresh; true when workers were released
+    void dispatch(Move move);
+    std::string moveLabel(Move move) const;
+    bool tookEffect(const Snapshot& before, const Snapshot& after) const;
+    void restore(const Snapshot& s);
+    void showEditMenu();
+    void showCounters();
+    void tellCensus();  // ShowCensus on an index already in range
+    bool takeDown();    // removeCurrentBuilding without its recounts and refresh; true when workers were released
     void SayNoResources();
     void enablePlay();
     void placeSelected();
@@ -214,10 +270,23 @@ private:
     void addToLifetimes(int32_t years);
     void addToLifespans(int32_t years);
     bool clampCensusIndex();
+    void closeTradeChoice();  // Panel9 hidden, the census and the game menu back in use
     bool censusShows(int32_t i) const;
     void takeWorkerFromEach(int32_t kind, bool recomputeIncome);
 
     Window& win_;
+    Outcome outcome_;          // of the move being applied
+    bool playing_ = false;     // a colony has been founded or opened
+    bool retraining_ = false;  // the retraining's group waits for the trade
+    struct Group {
+        int depth = 0;
+        std::string label;
+        Snapshot before;
+        bool surelyChanged = false;  // a year or a new colony: no need to compare
+    } group_;
+    std::vector<Attachment> attachments_;
+    std::array<std::pair<std::string, bool>, 2> editMenuShown_;  // what the two items last showed, written on change
+    bool editMenuWritten_ = false;
 };
 
 }  // namespace zarvel

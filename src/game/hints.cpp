@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two lines under the map say: the cell under the pointer and the control under the mouse.
 #include <algorithm>
 #include <array>
@@ -12,93 +13,92 @@ namespace zarvel {
 
 namespace {
 
-
 // Kinds whose second line is the building's income; the others show their remark, if any.
 constexpr bool showsIncome(int32_t kind) {
     return kind == ckPol || kind == ckLesopilka || kind == ckKamenolomny || kind == ckStorojka || kind == ckSchahta ||
            kind == ckRabpos || kind == ckRybackay;
 }
 
-using HintRow = std::pair<std::string_view, Hint>;  // control name, its hint
+using HintRow = std::pair<Widget, Hint>;  // a control, its hint
 
 // The main window's controls other than the building buttons.
 constexpr std::array<HintRow, 46> kMainHints = {{
-    {"LSchet", Hint::Score},
-    {"imPusto", Hint::Demolish},
-    {"imUkrepit", Hint::Fortify},
-    {"imFood", Hint::Food},
-    {"LFood", Hint::Food},
-    {"imDerevo", Hint::Wood},
-    {"LDerevo", Hint::Wood},
-    {"imKamen", Hint::Stone},
-    {"LKamen", Hint::Stone},
-    {"imSchkura", Hint::Hides},
-    {"LSchkura", Hint::Hides},
-    {"imJelezo", Hint::Iron},
-    {"LJelezo", Hint::Iron},
-    {"imSol", Hint::Sun},
-    {"imSol_2", Hint::Sun},
-    {"LGod", Hint::Year},
-    {"LChel", Hint::Population},
-    {"LRab", Hint::Workers},
-    {"LSvob", Hint::Idle},
-    {"LKinder", Hint::Children},
-    {"LBomj", Hint::Homeless},
-    {"LRodilos", Hint::Born},
-    {"LKill", Hint::Died},
-    {"LLife", Hint::Life},
-    {"Panel1", Hint::None},
-    {"PImage", Hint::None},
-    {"LText", Hint::None},
-    {"Panel3", Hint::None},
-    {"Panel4", Hint::None},
-    {"Panel2", Hint::None},
-    {"PGlavnay", Hint::None},
-    {"BHod", Hint::EndYear},
-    {"GroupBox1", Hint::Memo},
-    {"MText", Hint::Memo},
-    {"LHoom", Hint::Counter},
-    {"LPole", Hint::Counter},
-    {"LZakroma", Hint::Counter},
-    {"LLesopilka", Hint::Counter},
-    {"LKamenolomny", Hint::Counter},
-    {"LStorojka", Hint::Counter},
-    {"LMasterskay", Hint::Counter},
-    {"LSchkola", Hint::Counter},
-    {"LBolnica", Hint::Counter},
-    {"LSchahta", Hint::Counter},
-    {"LRabpos", Hint::Counter},
-    {"LRybackay", Hint::Counter},
+    {Widget::Score, Hint::Score},
+    {Widget::DemolishTool, Hint::Demolish},
+    {Widget::FortifyTool, Hint::Fortify},
+    {Widget::FoodIcon, Hint::Food},
+    {Widget::Food, Hint::Food},
+    {Widget::WoodIcon, Hint::Wood},
+    {Widget::Wood, Hint::Wood},
+    {Widget::StoneIcon, Hint::Stone},
+    {Widget::Stone, Hint::Stone},
+    {Widget::HidesIcon, Hint::Hides},
+    {Widget::Hides, Hint::Hides},
+    {Widget::IronIcon, Hint::Iron},
+    {Widget::Iron, Hint::Iron},
+    {Widget::Sun, Hint::Sun},
+    {Widget::SecondSun, Hint::Sun},
+    {Widget::Year, Hint::Year},
+    {Widget::Population, Hint::Population},
+    {Widget::Workers, Hint::Workers},
+    {Widget::Idle, Hint::Idle},
+    {Widget::Children, Hint::Children},
+    {Widget::Homeless, Hint::Homeless},
+    {Widget::Born, Hint::Born},
+    {Widget::Died, Hint::Died},
+    {Widget::Life, Hint::Life},
+    {Widget::LeftTop, Hint::None},
+    {Widget::MapPanel, Hint::None},
+    {Widget::HintLine, Hint::None},
+    {Widget::LeftMiddle, Hint::None},
+    {Widget::Tools, Hint::None},
+    {Widget::Right, Hint::None},
+    {Widget::Main, Hint::None},
+    {Widget::EndYear, Hint::EndYear},
+    {Widget::MemoBox, Hint::Memo},
+    {Widget::Memo, Hint::Memo},
+    {Widget::HouseCount, Hint::Counter},
+    {Widget::FieldCount, Hint::Counter},
+    {Widget::GranaryCount, Hint::Counter},
+    {Widget::SawmillCount, Hint::Counter},
+    {Widget::QuarryCount, Hint::Counter},
+    {Widget::LodgeCount, Hint::Counter},
+    {Widget::WorkshopCount, Hint::Counter},
+    {Widget::SchoolCount, Hint::Counter},
+    {Widget::HospitalCount, Hint::Counter},
+    {Widget::MineCount, Hint::Counter},
+    {Widget::SettlementCount, Hint::Counter},
+    {Widget::FisheryCount, Hint::Counter},
 }};
 
 // The building dialog's controls.
 constexpr std::array<HintRow, 16> kDialogHints = {{
-    {"BMinus", Hint::Fire},
-    {"BPlus", Hint::Hire},
-    {"BOk", Hint::CloseDialog},
-    {"GB1", Hint::None},
-    {"infoSrok", Hint::Lifetime},
-    {"infoMest", Hint::Places},
-    {"infoMaxrab", Hint::MaxWorkers},
-    {"StaticText1", Hint::None},
-    {"Panel5", Hint::None},
-    {"infoRab", Hint::Working},
-    {"StaticText2", Hint::None},
-    {"infoFood", Hint::FoodIncome},
-    {"infoDerevo", Hint::WoodIncome},
-    {"infoKamen", Hint::StoneIncome},
-    {"infoSchkura", Hint::HidesIncome},
-    {"infoJelezo", Hint::IronIncome},
+    {Widget::Fire, Hint::Fire},
+    {Widget::Hire, Hint::Hire},
+    {Widget::CloseDialog, Hint::CloseDialog},
+    {Widget::Dialog, Hint::None},
+    {Widget::DialogLifetime, Hint::Lifetime},
+    {Widget::DialogPlaces, Hint::Places},
+    {Widget::DialogMaxWorkers, Hint::MaxWorkers},
+    {Widget::WorkingCaption, Hint::None},
+    {Widget::DialogWorkersPart, Hint::None},
+    {Widget::DialogWorking, Hint::Working},
+    {Widget::IncomeCaption, Hint::None},
+    {Widget::DialogFood, Hint::FoodIncome},
+    {Widget::DialogWood, Hint::WoodIncome},
+    {Widget::DialogStone, Hint::StoneIncome},
+    {Widget::DialogHides, Hint::HidesIncome},
+    {Widget::DialogIron, Hint::IronIncome},
 }};
 
 template <size_t N>
-const Hint* findHint(const std::array<HintRow, N>& table, std::string_view control) {
+const Hint* findHint(const std::array<HintRow, N>& table, Widget control) {
     auto it = std::find_if(table.begin(), table.end(), [&](const HintRow& h) { return h.first == control; });
     return it == table.end() ? nullptr : &it->second;
 }
 
 // The main window's hints, then the building dialog's; nullptr for a control without one.
-const Hint* hintOf(std::string_view control) {
+const Hint* hintOf(Widget control) {
     if (const Hint* hint = findHint(kMainHints, control)) return hint;
     return findHint(kDialogHints, control);
 }
@@ -114,8 +114,8 @@ std::string joined(const Resources& r) {
 }
 
 std::string buildingHint(const CatalogueRow& row) {
-    return std::string(kindTexts(row).buttonVerb) + std::string(texts().cellKindNames[static_cast<size_t>(row.kind)]) + " (" +
-           joined(row.cost) + ")";
+    return std::string(kindTexts(row).buttonVerb) + std::string(texts().cellKindNames[static_cast<size_t>(row.kind)]) +
+           " (" + joined(row.cost) + ")";
 }
 
 int32_t cellUnder(int pixel) { return std::clamp((pixel - 1) / kCellPitch, 0, kMapSize - 1); }
@@ -141,23 +141,23 @@ void Game::pointAtMap(int x, int y) {
         if (cell.kind > ckLachuga && b)
             line += std::string(t.servesLine) + std::to_string(sub(b->lifetime, b->age)) + std::string(t.yearsLine);
     }
-    win_.setText("LText2", second);
-    win_.setText("LText", line);
+    win_.setText(Widget::SecondHintLine, second);
+    win_.setText(Widget::HintLine, line);
 }
 
 void Game::pointAtBuildButton(int32_t kind) {
-    win_.setText("LText2", "");
-    if (const CatalogueRow* row = catalogueByKind(kind)) win_.setText("LText", buildingHint(*row));
+    win_.setText(Widget::SecondHintLine, "");
+    if (const CatalogueRow* row = catalogueByKind(kind)) win_.setText(Widget::HintLine, buildingHint(*row));
 }
 
-void Game::pointAt(std::string_view control) {
-    win_.setText("LText2", "");
-    if (const Hint* hint = hintOf(control)) win_.setText("LText", texts().hints[static_cast<size_t>(*hint)]);
+void Game::pointAt(Widget control) {
+    win_.setText(Widget::SecondHintLine, "");
+    if (const Hint* hint = hintOf(control)) win_.setText(Widget::HintLine, texts().hints[static_cast<size_t>(*hint)]);
 }
 
-bool Game::hasHint(std::string_view control) { return hintOf(control) != nullptr; }
+bool Game::hasHint(Widget control) { return hintOf(control) != nullptr; }
 
-std::string Game::hintText(std::string_view control) {
+std::string Game::hintText(Widget control) {
     const Hint* hint = hintOf(control);
     return hint ? std::string(texts().hints[static_cast<size_t>(*hint)]) : std::string();
 }
@@ -167,8 +167,8 @@ std::string Game::buildButtonHint(int32_t kind) {
     return row ? buildingHint(*row) : std::string();
 }
 
-void Game::pointAtCensusFilter() { win_.setText("LText", texts().censusHint); }
+void Game::pointAtCensusFilter() { win_.setText(Widget::HintLine, texts().censusHint); }
 
-void Game::pointAtCancel() { win_.setText("LText", texts().cancelHint); }
+void Game::pointAtCancel() { win_.setText(Widget::HintLine, texts().cancelHint); }
 
 }  // namespace zarvel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two's-complement arithmetic on game numbers: an opened file may hold any value, so sums wrap, never overflow.
 #pragma once
 

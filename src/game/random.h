@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator behind Rnd: PCG32, fast, uniform enough, and able to skip draws without making them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: its byte layout, the checks an opened file must pass, and the save and open commands.
 #include "savefile.h"
 
@@ -5,6 +6,8 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 
 namespace zarvel {
@@ -36,27 +39,13 @@ void forEachColonistField(C& c, F&& f) {
     f(c.working);
 }
 
-class Writer {
-public:
-    explicit Writer(size_t size) { bytes_.reserve(size); }
-    void operator()(int32_t v) {
-        const auto u = static_cast<uint32_t>(v);
-        for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<uint8_t>(u >> shift));
-    }
-    void operator()(uint8_t v) { bytes_.push_back(v); }
-    std::vector<uint8_t> take() { return std::move(bytes_); }
-
-private:
-    std::vector<uint8_t> bytes_;
-};
-
 int32_t int32At(std::span<const uint8_t> bytes, size_t offset) {
     uint32_t u = 0;
     for (int i = 3; i >= 0; --i) u = (u << 8) | bytes[offset + static_cast<size_t>(i)];
     return static_cast<int32_t>(u);
 }
 
-// Reads field after field; the caller has already checked that the file is exactly as long as its counts say.
+// Reads field after field; the caller has already checked that the file holds as many bytes as its counts say.
 class Reader {
 public:
     explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
@@ -86,20 +75,38 @@ bool validColonist(const TColonist& c) {
 
 }  // namespace
 
+// Written through a pointer held in a local, so that the compiler keeps it in a register: the undo history
+// encodes the colony at every move.
 std::vector<uint8_t> encodeColony(const Colony& colony) {
     const auto buildings = std::span(colony.buildings).first(static_cast<size_t>(colony.buildingCount));
     const auto colonists = std::span(colony.colonists).first(static_cast<size_t>(colony.gs.population));
-    Writer w(saveSize(colony.buildingCount, colony.gs.population));
-    forEachField(colony.gs, [&](int32_t v) { w(v); });
+    std::vector<uint8_t> bytes(saveSize(colony.buildingCount, colony.gs.population));
+    uint8_t* out = bytes.data();
+    const auto w = [&out](auto v) {
+        if constexpr (sizeof(v) == 1) {
+            *out++ = v;
+        } else if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out, &v, 4);
+            out += 4;
+        } else {
+            const auto u = static_cast<uint32_t>(v);
+            out[0] = static_cast<uint8_t>(u);
+            out[1] = static_cast<uint8_t>(u >> 8);
+            out[2] = static_cast<uint8_t>(u >> 16);
+            out[3] = static_cast<uint8_t>(u >> 24);
+            out += 4;
+        }
+    };
+    forEachField(colony.gs, w);
     for (const auto& column : colony.map)
         for (const TCell& cell : column) {
             w(cell.kind);
             w(cell.building);
         }
     w(colony.buildingCount);
-    for (const TBuilding& b : buildings) forEachBuildingField(b, [&](auto v) { w(v); });
-    for (const TColonist& c : colonists) forEachColonistField(c, [&](auto v) { w(v); });
-    return w.take();
+    for (const TBuilding& b : buildings) forEachBuildingField(b, w);
+    for (const TColonist& c : colonists) forEachColonistField(c, w);
+    return bytes;
 }
 
 namespace {
@@ -110,7 +117,8 @@ bool readColony(std::span<const uint8_t> bytes, Colony& s) {
     const int32_t population = int32At(bytes, kPopulationOffset);
     const int32_t count = int32At(bytes, kBuildingCountOffset);
     if (!inRange(population, 0, kMaxColonists) || !inRange(count, 0, kMaxBuildings)) return false;
-    if (bytes.size() != saveSize(count, population)) return false;
+    // Whatever follows the last colonist is not part of the game.
+    if (bytes.size() < saveSize(count, population)) return false;
 
     Reader r(bytes);
     forEachField(s.gs, r);
@@ -153,6 +161,41 @@ bool readColony(std::span<const uint8_t> bytes, Colony& s) {
 
 }  // namespace
 
+void readBackColony(std::span<const uint8_t> bytes, Colony& colony) {
+    const int32_t oldBuildings = std::clamp(colony.buildingCount, 0, kMaxBuildings);
+    const int32_t oldPopulation = std::clamp(colony.gs.population, 0, kMaxColonists);
+    const uint8_t* in = bytes.data();
+    const auto r = [&in](auto& v) {
+        if constexpr (sizeof(v) == 1) {
+            v = *in++;
+        } else if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, in, 4);
+            in += 4;
+        } else {
+            v = static_cast<int32_t>(uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 |
+                                     uint32_t{in[3]} << 24);
+            in += 4;
+        }
+    };
+    forEachField(colony.gs, r);
+    for (auto& column : colony.map)
+        for (TCell& cell : column) {
+            r(cell.kind);
+            r(cell.building);
+        }
+    r(colony.buildingCount);
+    for (TBuilding& b : std::span(colony.buildings).first(static_cast<size_t>(colony.buildingCount)))
+        forEachBuildingField(b, r);
+    for (TColonist& c : std::span(colony.colonists).first(static_cast<size_t>(colony.gs.population)))
+        forEachColonistField(c, r);
+    // The slots the colony no longer uses are emptied, as the rules leave them.
+    for (int32_t i = colony.buildingCount; i < oldBuildings; ++i)
+        colony.buildings[static_cast<size_t>(i)] = TBuilding{};
+    for (int32_t i = colony.gs.population; i < oldPopulation; ++i)
+        colony.colonists[static_cast<size_t>(i)] = TColonist{};
+    colony.cemeteryBuilt = false;
+}
+
 // On the heap: a colony is a quarter of a megabyte, which the stack would keep for the rest of the game.
 std::unique_ptr<Colony> decodeColony(std::span<const uint8_t> bytes) {
     auto colony = std::make_unique<Colony>();
@@ -167,6 +210,7 @@ void Game::save() {
         win_.showMessage(texts().cannotCreate);
         return;
     }
+    outcome_.saved = *path;
     win_.showMessage(texts().saved);
 }
 
@@ -190,6 +234,7 @@ void Game::open() {
     CountProfessions();
     ShowStatus();
     RedrawMap();
+    outcome_.opened = *path;
 }
 
 }  // namespace zarvel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records and enumerations of one colony, and the colony itself.
 #pragma once
 
@@ -10,42 +11,42 @@ namespace zarvel {
 
 // The kinds of map cell, named as the saved file and the form name them.
 enum TCellKind : int32_t {
-    ckPusto = 0,      // empty ground
-    ckGory,           // mountains
-    ckLes,            // forest
-    ckOzero,          // lake
-    ckMogila,         // cemetery
-    ckLachuga,        // hovel
-    ckHoom,           // house
-    ckPol,            // field
-    ckZakroma,        // granary
-    ckLesopilka,      // sawmill
-    ckKamenolomny,    // quarry
-    ckStorojka,       // hunter's lodge
-    ckMasterskay,     // workshop
-    ckSchkola,        // school
-    ckBolnica,        // hospital
-    ckSchahta,        // mine
-    ckRabpos,         // workers' settlement
-    ckRybackay,       // fishery
-    ckGorcentr,       // town centre
+    ckPusto = 0,    // empty ground
+    ckGory,         // mountains
+    ckLes,          // forest
+    ckOzero,        // lake
+    ckMogila,       // cemetery
+    ckLachuga,      // hovel
+    ckHoom,         // house
+    ckPol,          // field
+    ckZakroma,      // granary
+    ckLesopilka,    // sawmill
+    ckKamenolomny,  // quarry
+    ckStorojka,     // hunter's lodge
+    ckMasterskay,   // workshop
+    ckSchkola,      // school
+    ckBolnica,      // hospital
+    ckSchahta,      // mine
+    ckRabpos,       // workers' settlement
+    ckRybackay,     // fishery
+    ckGorcentr,     // town centre
 };
 constexpr int32_t kCellKinds = 19;
 
 // A colonist's trade or state.
 enum TProfession : int32_t {
-    prRebenok = 0,    // child
-    prNahlebnik,      // idle adult
-    prBomj,           // homeless
-    prPahar,          // ploughman
-    prLesorub,        // woodcutter
-    prKamnetes,       // stonemason
-    prOhotnik,        // hunter
-    prMaster,         // craftsman
-    prVrach,          // doctor
-    prSchahter,       // miner
-    prRaboch,         // labourer
-    prRybak,          // fisherman
+    prRebenok = 0,  // child
+    prNahlebnik,    // idle adult
+    prBomj,         // homeless
+    prPahar,        // ploughman
+    prLesorub,      // woodcutter
+    prKamnetes,     // stonemason
+    prOhotnik,      // hunter
+    prMaster,       // craftsman
+    prVrach,        // doctor
+    prSchahter,     // miner
+    prRaboch,       // labourer
+    prRybak,        // fisherman
 };
 constexpr int32_t kProfessions = 12;
 constexpr int32_t kTrades = 9;  // prPahar .. prRybak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's texts in Russian, the language it speaks unless told otherwise, and the choice of language.
 #include "texts.h"
 
@@ -412,6 +413,123 @@ constexpr Texts kRussian = {
     .sunName = "Солнышко",
     .resourceNames = {"Еда", "Древесина", "Камни", "Шкуры", "Железо"},
 
+    .continueGame = "Продолжить",
+    .recentGames = "Недавние игры",
+    .colonyMenu = "Колония",
+    .bestColonies = "Лучшие колонии",
+    .closeWindow = "Закрыть",
+    .recentItem = "%1 — %2",
+    .autosaveFailed = "Не удалось сохранить игру для продолжения в файл «%1». Прежнее сохранение осталось как было.",
+    .playGoesOn = " Игра идет дальше.",
+    .recentGone = "Файл «%1» не найден. Он убран из списка недавних игр.",
+    .bestTenSetAside = "Таблица лучших колоний повреждена. Она отложена в файл «%1», а таблица начата заново.",
+    .bestTenLost = "Таблица лучших колоний повреждена, и ее не удалось отложить. Новые колонии в нее не запишутся.",
+    .endings = {"вымерла", "новая игра"},
+    .yearHeading = "Год",
+    .bestColumns = {"Место", "Лучший счет", "Прожила лет", "Наибольшее население", "Дата", "Конец"},
+    .endedSummary = "Колония прожила лет: %1. Лучший счет: %2 (год %3). Наибольшее население: %4.",
+    .madeBestTen = "\nОна заняла %1-е место в лучшей десятке.",
+    .missedBestTen = "\nВ лучшую десятку она не вошла.",
+    .commandLineHelp =
+        "Использование: zarvel [ФАЙЛ.zrv]\n"
+        "Зарвель: пошаговая экономическая игра о колонии.\n"
+        "\n"
+        "  ФАЙЛ.zrv       сохраненная игра, которую открыть при запуске\n"
+        "  -h, --help     показать эту справку\n"
+        "  -v, --version  показать версию\n",
+    .commandLineError = "zarvel: %1\nСм. zarvel --help\n",
+    .unknownOption = "неизвестный параметр «%1»",
+    .oneFileOnly = "можно открыть только один файл",
+
+    .chronicle =
+        {
+            .resources = {"еда", "дерево", "камень", "шкуры", "железо"},
+            .newTrades = {"пахарей", "лесорубов", "камнетесов", "охотников"},
+            .people = "люди",
+            .homeless = "БОМЖи",
+            .year = "Год %1.",
+            .colonists = "Колонистов было %1, стало %2.",
+            .produced = "Добыто: %1 — %2.",
+            .nothingProduced = "Ничего не добыто.",
+            .eaten = "Съедено еды: %1 (взрослые %2, БОМЖи %3, дети %4).",
+            .stockChange = "За год к запасам: %1.",
+            .stolen = "БОМЖи украли (%1 раз): %2.",
+            .foodLost = "Закрома не вместили и пропало еды: %1.",
+            .nobodyBorn = "Никто не родился.",
+            .born = "Родилось: %1 (в домах %2%3).",
+            .bornHomeless = ", без места в домах — БОМЖами %1, лачуг поставлено %2",
+            .nobodyDied = "Никто не умер.",
+            .died = "Умерло: %1 (в возрасте %2%3).",
+            .moreAges = "…",
+            .famine = "ГОЛОД: каждый потерял %1 года жизни, все вместе %2.",
+            .collapsed = "Разрушилось от старости: %1.",
+            .newTradesAt16 = "В 16 лет получили ремесло: %1.",
+            .score = "Очки: %1 = %2.",
+            .diedOut = "Колония вымерла.",
+            .nothingFalls = "В следующем году ничего не разрушится.",
+            .willFall = "Разрушится от старости: %1.",
+            .noPlaces =
+                "Мест в домах %1, взрослых с ремеслом %2: каждый новорождённый станет БОМЖем и поставит лачугу.",
+            .placesLeft = "Мест в домах %1, взрослых с ремеслом %2: места есть ещё для %3 новорождённых.",
+            .foodRunsOut = "Еда кончится: в колонии будет ГОЛОД, каждый потеряет %1 года жизни.",
+            .foodNext = "Еды будет %1, закрома вмещают %2.",
+            .foodLostNext = "Еды будет %1, закрома вмещают %2: пропадёт %3.",
+            .eatsMore = "Еды съедают больше, чем добывают: %1 в год.",
+            .nobodyProduces = "Никто не добывает: %1%2.",
+            .missingForNew = "; на новую постройку %1 не хватает: нужно %2",
+            .women = "Женщин, которые могут родить (не работают, старше 18): %1; детей будет от 0 до %2.",
+            .oldAge = "Могут умереть от старости: %1.",
+            .homelessSteal = "БОМЖей: %1; каждый из них может обокрасть колонию.",
+            .menuItem = "Летопись",
+            .windowTitle = "Летопись колонии",
+            .lastYear = "Прошлый год",
+            .nextYear = "Что ждёт в следующем году",
+            .noYearYet = "Ни одного года ещё не прошло.",
+            .noColony = "Колонии нет.",
+            .warningMark = "(!) ",
+            .population = "Население",
+            .stocks = "Запасы",
+            .scoreChart = "Очки",
+            .birthsAndDeaths = "Рождения и смерти",
+            .working = "Работают",
+            .idle = "Свободны",
+            .children = "Дети",
+            .foodOwnAxis = "Еда (правая шкала)",
+            .wood = "Дерево",
+            .stone = "Камень",
+            .hides = "Шкуры",
+            .iron = "Железо",
+            .bornLine = "Родилось",
+            .diedLine = "Умерло",
+            .lastYears = "Последние 50 лет",
+            .allYears = "Все годы",
+            .exportCsv = "Летопись в CSV…",
+            .exportPng = "График в PNG…",
+            .csvFilter = "Летопись (*.csv)",
+            .pngFilter = "Рисунок PNG (*.png)",
+            .csvFailed = "Летопись не удалось записать в файл.",
+            .pngFailed = "График не удалось записать в файл.",
+            .besideSaveFailed = "Летопись колонии не удалось записать в файл %1. Игра сохранена без неё.",
+        },
+
+    .editMenu = "Правка",
+    .undoItem = "Отменить",
+    .redoItem = "Повторить",
+    .itemLabel = ": ",
+    .undone = "Отменено: ",
+    .redone = "Повторено: ",
+    .movedBuild = "постройка ",
+    .movedDemolish = "снос ",
+    .movedFortify = "укрепление ",
+    .movedYear = "ход (год ",
+    .movedYearEnd = ")",
+    .movedHire = "найм",
+    .movedFire = "увольнение",
+    .movedDismiss = "увольнение колониста",
+    .movedRetrain = "переобучение",
+    .movedNewGame = "новая игра",
+    .movedOpen = "открытие игры",
+
     .languageMenu = "Язык",
     .russian = "Русский",
     .english = "English",
@@ -441,5 +559,20 @@ const Texts& englishTexts();  // texts_english.cpp
 const Texts& textsOf(Language language) { return language == Language::English ? englishTexts() : kRussian; }
 void setLanguage(Language language) { spoken = language; }
 Language language() { return spoken; }
+
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(pattern.size() + 16 * values.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const size_t n = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '1') : values.size();
+        if (pattern[i] == '%' && n < values.size()) {
+            out += values.begin()[n];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
 
 }  // namespace zarvel

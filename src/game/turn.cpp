@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year turn and the population rules it applies: deaths with their lost work, births and hovels.
 //
 // The year does the rules' steps in their order, but the recounts and refreshes that each removal and death would
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "chronicle.h"
 #include "game.h"
 #include "num.h"
 
@@ -85,10 +87,13 @@ bool Game::placeOnRandomCell(const TBuilding& templ, bool groundLeft) {
 }
 
 void Game::endYear() {
+    outcome_.yearEnded = true;
     win_.memoClear();
     colony.gs.born = 0;
     colony.gs.died = 0;
     colony.gs.year = add(colony.gs.year, 1);
+    YearReport* const report = session.report;
+    if (report) beginReport(*report, colony);
 
     for (int r = 0; r < kResources; ++r) colony.gs.stock[r] = add(colony.gs.stock[r], colony.gs.income[r]);
 
@@ -108,21 +113,32 @@ void Game::endYear() {
     Workforce counted;
     int32_t newlyIdle = 0;
     const int32_t women = newTradesAndCount(lostYears, counted, newlyIdle);
-    if (colony.gs.died > 0) {  // what the last death's recount found, before the new trades: the births' housing reads it
+    if (colony.gs.died >
+        0) {  // what the last death's recount found, before the new trades: the births' housing reads it
         colony.gs.workers = counted.workers;
         colony.gs.idle = sub(counted.idle, newlyIdle);
     }
 
+    const Resources beforeTheft = colony.gs.stock;
+    int32_t thefts = 0;
     for (int32_t t = 0; t < colony.gs.homeless; ++t) {
         if (Rnd(18) != 4) continue;
-        for (int r = 0; r < kResources; ++r) colony.gs.stock[r] = sub(colony.gs.stock[r], mul(Rnd(kTheft[r]), colony.gs.homeless));
+        ++thefts;
+        for (int r = 0; r < kResources; ++r)
+            colony.gs.stock[r] = sub(colony.gs.stock[r], mul(Rnd(kTheft[r]), colony.gs.homeless));
     }
 
     for (auto& s : colony.gs.stock) s = std::max(s, 0);
+    if (report) noteTheft(*report, beforeTheft, colony.gs.stock, thefts);
 
     if (colony.gs.stock[rsFood] == 0) {
-        for (int32_t i = 0; i < colony.gs.population; ++i) colony.colonists[i].lifespan = sub(colony.colonists[i].lifespan, kFamineLoss);
+        for (int32_t i = 0; i < colony.gs.population; ++i)
+            colony.colonists[i].lifespan = sub(colony.colonists[i].lifespan, kFamineLoss);
         win_.memoAdd(texts().famine);
+        if (report) {
+            report->famine = true;
+            report->famineYearsLost = mul(colony.gs.population, kFamineLoss);
+        }
     }
 
     const int32_t beforeBirths = colony.gs.population;
@@ -137,9 +153,13 @@ void Game::endYear() {
     score = add(score, s[rsKamen] / 50);
     score = add(score, s[rsSchkura] / 30);
     colony.gs.score = add(score, s[rsJelezo] / 15);
+    if (report) noteScore(*report, colony.gs);
 
     const int32_t granaries = mul(colony.gs.nZakroma, kGranaryKeeps);
-    if (granaries < colony.gs.stock[rsFood]) colony.gs.stock[rsFood] = granaries;
+    if (granaries < colony.gs.stock[rsFood]) {
+        if (report) report->foodLost = sub(colony.gs.stock[rsFood], granaries);
+        colony.gs.stock[rsFood] = granaries;
+    }
 
     // The year's last count: nobody's work or trade has changed since the trades were handed out but the newborns'.
     for (int32_t i = beforeBirths; i < colony.gs.population; ++i) counted.count(colony.colonists[i]);
@@ -148,9 +168,13 @@ void Game::endYear() {
     ShowCensus();
     ShowBuildingDialog();
     ShowStatus();
+    if (report) closeReport(*report, colony);
 
     if (colony.gs.population <= 0) {
         win_.showMessage(texts().diedOut);
+        outcome_.ended = EndedColony{Ending::DiedOut, colony.gs.year, colony.gs.score, 0};
+        // A trade being chosen was for a colonist who is gone: nobody of the new colony takes it.
+        closeTradeChoice();
         newGame();
     }
 }
@@ -162,6 +186,9 @@ void Game::collapse() {
     for (int32_t i = 0; i < colony.buildingCount;) {
         if (colony.buildings[i].age >= colony.buildings[i].lifetime) {
             removed = true;
+            if (session.report)
+                session.report->collapses.push_back(
+                    {colony.buildings[i].kind, colony.buildings[i].x, colony.buildings[i].y});
             colony.gs.curX = colony.buildings[i].x;
             colony.gs.curY = colony.buildings[i].y;
             released |= takeDown();
@@ -200,6 +227,7 @@ int32_t Game::ageAndBury() {
     int32_t mastersBeforeCemetery = 0, cemetery = -1, kept = p, died = 0;
     while (p < count) {  // people[p] is due
         const bool movedCurrentCell = loseWork(people[p], index, losses);
+        if (session.report) session.report->deathAges.push_back(people[p].age);
         colony.gs.died = add(colony.gs.died, 1);
         // the first death's refresh rewrites the income on the current cell; later ones change nothing there
         if (died++ == 0 && !movedCurrentCell) recomputeBuildingOnCurrentCell();
@@ -228,7 +256,8 @@ int32_t Game::ageAndBury() {
         if (losses.lostWorker[static_cast<size_t>(b)]) recomputeIncomeOf(colony.buildings[b]);
     // the cemetery, put up during the pass, loses only the masters who died after it
     const int32_t standing = cemetery >= 0 ? cemetery : colony.buildingCount;
-    for (int32_t b = 0; b < standing; ++b) colony.buildings[b].lifetime = sub(colony.buildings[b].lifetime, losses.mastersLost);
+    for (int32_t b = 0; b < standing; ++b)
+        colony.buildings[b].lifetime = sub(colony.buildings[b].lifetime, losses.mastersLost);
     if (cemetery >= 0)
         colony.buildings[cemetery].lifetime =
             sub(colony.buildings[cemetery].lifetime, sub(losses.mastersLost, mastersBeforeCemetery));
@@ -251,6 +280,7 @@ int32_t Game::newTradesAndCount(int32_t lostYears, Workforce& counted, int32_t& 
         if (c.age == 16 && c.profession != prBomj) [[unlikely]] {
             newlyIdle += c.working == 0 && c.profession <= prBomj;
             c.profession = Rnd(4) + prPahar;
+            if (session.report) ++session.report->newTrades[static_cast<size_t>(c.profession - prPahar)];
             win_.memoAdd(std::string(texts().newTrade) + std::string(texts().professionNames[c.profession]));
         }
         const auto code = static_cast<uint32_t>(c.profession);
@@ -329,10 +359,17 @@ void Game::AddNewborns(int32_t n) {
         housed = add(housed, 1);
         if (housed > places) {
             colony.colonists[static_cast<size_t>(colony.gs.population - 1)].profession = prBomj;
-            if (placeOnRandomCell(turnTemplate(ckLachuga, colony.gs.averageLife), ground > 0)) {
+            const bool hovel = placeOnRandomCell(turnTemplate(ckLachuga, colony.gs.averageLife), ground > 0);
+            if (hovel) {
                 colony.gs.nLachuga = add(colony.gs.nLachuga, 1);
                 --ground;
             }
+            if (session.report) {
+                ++session.report->bornHomeless;
+                session.report->hovels += hovel;
+            }
+        } else if (session.report) {
+            ++session.report->bornHoused;
         }
     }
     colony.gs.born = std::max(n, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workforce: the building dialog with hiring and firing, the census, retraining and dismissal.
 #include <string>
 
@@ -12,12 +13,8 @@ namespace {
 std::string num(int32_t v) { return std::to_string(v); }
 
 // The ten filter labels, flag k for label k; the first nine also show the counts of the trades.
-constexpr std::array<std::string_view, 10> kFilterLabels = {"LPahar",  "LLesorub", "LKamnetes", "LOhotnik", "LMaster",
-                                                             "LVrach",  "LSchahter", "LRaboch",  "LPybak",   "LVce"};
-constexpr std::array<std::string_view, kResources> kIncomeLabels = {"infoFood", "infoDerevo", "infoKamen",
-                                                                    "infoSchkura", "infoJelezo"};
 constexpr Resources kRetrainPrice = {500, 20, 10, 5, 1};
-constexpr std::array<std::string_view, 3> kGameMenu = {"MNew", "MOpen", "MSave"};
+constexpr std::array kGameMenu = {Widget::MenuNew, Widget::MenuOpen, Widget::MenuSave};
 
 }  // namespace
 
@@ -26,22 +23,25 @@ constexpr std::array<std::string_view, 3> kGameMenu = {"MNew", "MOpen", "MSave"}
 TBuilding& Game::shownBuilding() { return colony.buildings[static_cast<size_t>(curCell().building)]; }
 
 void Game::addToLifetimes(int32_t years) {
-    for (int32_t i = 0; i < colony.buildingCount; ++i) colony.buildings[i].lifetime = add(colony.buildings[i].lifetime, years);
+    for (int32_t i = 0; i < colony.buildingCount; ++i)
+        colony.buildings[i].lifetime = add(colony.buildings[i].lifetime, years);
 }
 
 void Game::addToLifespans(int32_t years) {
-    for (int32_t i = 0; i < colony.gs.population; ++i) colony.colonists[i].lifespan = add(colony.colonists[i].lifespan, years);
+    for (int32_t i = 0; i < colony.gs.population; ++i)
+        colony.colonists[i].lifespan = add(colony.colonists[i].lifespan, years);
 }
 
 void Game::ShowBuildingDialog() {
     const TBuilding& b = shownBuilding();
     const Texts& t = texts();
-    win_.setText("infoMest", std::string(t.dialogPlaces) + num(b.places));
-    win_.setText("infoSrok", std::string(t.dialogServes) + num(sub(b.lifetime, b.age)) + std::string(t.years));
-    win_.setText("infoMaxrab", std::string(t.dialogMaxWorkers) + num(b.maxWorkers));
-    win_.setText("infoRab", num(b.workers));
+    win_.setText(Widget::DialogPlaces, std::string(t.dialogPlaces) + num(b.places));
+    win_.setText(Widget::DialogLifetime,
+                 std::string(t.dialogServes) + num(sub(b.lifetime, b.age)) + std::string(t.years));
+    win_.setText(Widget::DialogMaxWorkers, std::string(t.dialogMaxWorkers) + num(b.maxWorkers));
+    win_.setText(Widget::DialogWorking, num(b.workers));
     for (int r = 0; r < kResources; ++r)
-        win_.setText(kIncomeLabels[r], std::string(t.dialogIncome[r]) + num(b.income[r]));
+        win_.setText(nthOf(Widget::DialogFood, r), std::string(t.dialogIncome[r]) + num(b.income[r]));
 }
 
 std::string_view Game::hireOne() {
@@ -135,7 +135,7 @@ void Game::fireAll() {
 }
 
 void Game::closeDialog() {
-    win_.setVisible("GB1", false);
+    win_.setVisible(Widget::Dialog, false);
     if (session.panel == Panel::BuildingDialog) session.panel = Panel::None;
 }
 
@@ -165,7 +165,7 @@ void Game::openCensus() {
         return;
     }
     ShowCensus();
-    win_.setVisible("Panel7", true);
+    win_.setVisible(Widget::Census, true);
     session.panel = Panel::Census;
 }
 
@@ -176,15 +176,17 @@ void Game::ShowCensus() {
 
 void Game::tellCensus() {
     for (int t = 0; t < kTrades; ++t)
-        win_.setText(kFilterLabels[t], std::string(texts().tradeCounts[t]) + num(colony.gs.nByProfession[t]));
-    if (colony.gs.population <= 0) return;  // nobody lives: the rest of the table is no colonist
+        win_.setText(nthOf(Widget::FilterPloughmen, t),
+                     std::string(texts().tradeCounts[t]) + num(colony.gs.nByProfession[t]));
+    if (colony.gs.censusIndex < 0 || colony.gs.censusIndex >= colony.gs.population) return;  // nobody to show
     const TColonist& c = colony.colonists[static_cast<size_t>(colony.gs.censusIndex)];
     const Texts& t = texts();
-    win_.setText("LName", std::string(t.name) + std::string(colonistName(c)));
-    win_.setText("LLet", std::string(t.age) + num(c.age) + std::string(t.years));
-    win_.setText("LProf", std::string(t.profession) + std::string(t.professionNames[static_cast<size_t>(c.profession)]));
-    win_.setText("LTrueRab", c.age < 16 ? t.stillChild : c.working > 0 ? t.working : t.idleAdult);
-    win_.setText("STNum", num(colony.gs.censusIndex + 1));
+    win_.setText(Widget::ColonistName, std::string(t.name) + std::string(colonistName(c)));
+    win_.setText(Widget::ColonistAge, std::string(t.age) + num(c.age) + std::string(t.years));
+    win_.setText(Widget::ColonistTrade,
+                 std::string(t.profession) + std::string(t.professionNames[static_cast<size_t>(c.profession)]));
+    win_.setText(Widget::ColonistWork, c.age < 16 ? t.stillChild : c.working > 0 ? t.working : t.idleAdult);
+    win_.setText(Widget::ColonistNumber, num(colony.gs.censusIndex + 1));
 }
 
 void Game::nextColonist() {
@@ -221,12 +223,12 @@ void Game::filterCensus(int32_t flag) {
     if (flag < 0 || flag > kFilterAll) return;
     for (int k = 0; k < 10; ++k) {
         session.censusFilter[k] = k == flag;
-        win_.setBackground(kFilterLabels[k], k == flag ? Colour::Silver : Colour::Olive);
+        win_.setBackground(nthOf(Widget::FilterPloughmen, k), k == flag ? Colour::Silver : Colour::Olive);
     }
 }
 
 void Game::closeCensus() {
-    win_.setVisible("Panel7", false);
+    win_.setVisible(Widget::Census, false);
     if (session.panel == Panel::Census) session.panel = Panel::None;
 }
 
@@ -257,8 +259,8 @@ void Game::retrain() {
         return;
     }
     session.choosingTrade = true;
-    win_.setVisible("Panel9", true);
-    win_.setEnabled("Panel7", false);
+    win_.setVisible(Widget::TradeChoice, true);
+    win_.setEnabled(Widget::Census, false);
     for (auto item : kGameMenu) win_.setEnabled(item, false);
     for (int r = 0; r < kResources; ++r) colony.gs.stock[r] = sub(colony.gs.stock[r], kRetrainPrice[r]);
     ShowStatus();
@@ -267,16 +269,20 @@ void Game::retrain() {
 void Game::chooseTrade(int32_t trade) {
     if (trade < 0 || trade >= kTrades) return;
     if (clampCensusIndex()) colony.colonists[static_cast<size_t>(colony.gs.censusIndex)].profession = prPahar + trade;
-    session.choosingTrade = false;
-    win_.setVisible("Panel9", false);
-    win_.setEnabled("Panel7", true);
-    for (auto item : kGameMenu) win_.setEnabled(item, true);
+    closeTradeChoice();
     CountProfessions();
     // A year taken during the choice can shift the list onto a child or a homeless colonist, whose new trade
     // then changes who is idle and what the colony eats.
     CountWorkforce();
     ShowStatus();
     ShowCensus();
+}
+
+void Game::closeTradeChoice() {
+    session.choosingTrade = false;
+    win_.setVisible(Widget::TradeChoice, false);
+    win_.setEnabled(Widget::Census, true);
+    for (auto item : kGameMenu) win_.setEnabled(item, true);
 }
 
 void Game::dismiss() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys, the map's frame and cue, tooltips, screen-reader names and the view menu, all through the form's moves.
 #include "assists.h"
 
@@ -7,6 +8,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QToolTip>
@@ -16,15 +19,13 @@
 #include "controls.h"
 #include "keys.h"
 #include "map_layer.h"
+#include "qtext.h"
 #include "texts.h"
 #include "zarvel_form.h"
 
 namespace zarvel::ui {
 
 namespace {
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString qstr(const std::string& s) { return QString::fromStdString(s); }
-
 QPoint middleOf(QPoint cell) { return {cellPixel(cell.x()) + kCellPitch / 2, cellPixel(cell.y()) + kCellPitch / 2}; }
 
 // The player's choices of the view, kept apart from any saved game.
@@ -41,23 +42,29 @@ QString hoverText(const Control& c) {
         case Pointing::Map: return qstr(texts().mapDescription);
         case Pointing::Hint: break;
     }
-    return qstr(Game::hintText(c.name)).trimmed();
+    return qstr(Game::hintText(c.widget)).trimmed();
 }
 
 // The name of a control that shows a picture in place of words.
-QString pictureName(std::string_view name) {
+QString pictureName(Widget widget) {
     const Texts& t = texts();
-    if (const Control* c = controlNamed(name); c && c->pointing == Pointing::BuildButton)
+    if (const Control* c = controlRow(widget); c && c->pointing == Pointing::BuildButton)
         return qstr(t.cellKindNames[static_cast<size_t>(c->click->arg)]);
-    const std::pair<std::string_view, std::string_view> named[] = {
-        {"imPusto", t.demolishName}, {"imUkrepit", t.fortifyName}, {"imOtmena", t.cancelName},
-        {"imPole", t.mapName},       {"imSol", t.sunName},         {"imSol_2", t.sunName},
-        {"imFood", t.resourceNames[rsFood]},       {"imDerevo", t.resourceNames[rsDerevo]},
-        {"imKamen", t.resourceNames[rsKamen]},     {"imSchkura", t.resourceNames[rsSchkura]},
-        {"imJelezo", t.resourceNames[rsJelezo]},
+    const std::pair<Widget, std::string_view> named[] = {
+        {Widget::DemolishTool, t.demolishName},
+        {Widget::FortifyTool, t.fortifyName},
+        {Widget::CancelTool, t.cancelName},
+        {Widget::Map, t.mapName},
+        {Widget::Sun, t.sunName},
+        {Widget::SecondSun, t.sunName},
+        {Widget::FoodIcon, t.resourceNames[rsFood]},
+        {Widget::WoodIcon, t.resourceNames[rsDerevo]},
+        {Widget::StoneIcon, t.resourceNames[rsKamen]},
+        {Widget::HidesIcon, t.resourceNames[rsSchkura]},
+        {Widget::IronIcon, t.resourceNames[rsJelezo]},
     };
     for (const auto& [control, text] : named)
-        if (control == name) return qstr(text);
+        if (control == widget) return qstr(text);
     return {};
 }
 
@@ -69,9 +76,8 @@ QString keysText(const ControlKeys& k) {
 }  // namespace
 
 Assists::Assists(TFZarvel& form)
-    : QObject(&form), form_(form), map_(qobject_cast<QWidget*>(form.control(QStringLiteral("imPole")))),
-      layer_(new MapLayer(map_)) {
-    layer_->stackUnder(qobject_cast<QWidget*>(form.control(QStringLiteral("GB1"))));
+    : QObject(&form), form_(form), map_(qobject_cast<QWidget*>(form.find(Widget::Map))), layer_(new MapLayer(map_)) {
+    layer_->stackUnder(qobject_cast<QWidget*>(form.find(Widget::Dialog)));
     map_->setFocusPolicy(Qt::StrongFocus);
     map_->installEventFilter(this);
     bindKeys();
@@ -82,11 +88,11 @@ Assists::Assists(TFZarvel& form)
 
 // ---- keys ----
 
-bool Assists::press(const char* name) {
-    const Control* c = controlNamed(name);
-    auto* w = qobject_cast<QWidget*>(form_.control(QString::fromLatin1(name)));
+bool Assists::press(Widget widget) {
+    const Control* c = controlRow(widget);
+    auto* w = qobject_cast<QWidget*>(form_.find(widget));
     if (!c || !c->click || !w || !w->isVisible() || !w->isEnabled()) return false;
-    form_.play(*c->click);
+    form_.send(*c, false);
     return true;
 }
 
@@ -98,7 +104,7 @@ void Assists::bindKeys() {
     };
     for (const ControlKeys& k : kControlKeys) {
         for (size_t i = 0; i < k.keys.size(); ++i)
-            if (i == 0 || k.keys[i] != k.keys[0]) shortcut(k.keys[i], [this, &k] { press(k.control.data()); });
+            if (i == 0 || k.keys[i] != k.keys[0]) shortcut(k.keys[i], [this, &k] { press(k.control); });
     }
     shortcut(Qt::Key_Left, [this] { moveCursor({-1, 0}); });
     shortcut(Qt::Key_Right, [this] { moveCursor({1, 0}); });
@@ -111,7 +117,7 @@ void Assists::bindKeys() {
 void Assists::moveCursor(QPoint step) {
     const Game& g = form_.game();
     if (g.session.panel == Panel::Census) {
-        if (step.x() != 0) press(controlFor(step.x() < 0 ? Act::PreviousColonist : Act::NextColonist));
+        if (step.x() != 0) press(step.x() < 0 ? Widget::PreviousColonist : Widget::NextColonist);
         return;
     }
     if (!map_->isEnabled()) return;
@@ -133,10 +139,10 @@ void Assists::clickUnderCursor() {
 
 // The topmost thing open closes first: the help, the census, the building dialog; else what is armed is cancelled.
 void Assists::escape() {
-    if (press(controlFor(Act::CloseHelp))) return;
-    if (press(controlFor(Act::CloseCensus))) return;
-    if (press(controlFor(Act::CloseDialog))) return;
-    press(controlFor(Act::Cancel));
+    if (press(Widget::CloseHelp)) return;
+    if (press(Widget::CloseCensus)) return;
+    if (press(Widget::CloseDialog)) return;
+    press(Widget::CancelTool);
 }
 
 bool Assists::eventFilter(QObject* watched, QEvent* event) {
@@ -166,8 +172,8 @@ bool Assists::cuesShown() const { return cues_->isChecked(); }
 
 void Assists::refreshCue() {
     const Game& g = form_.game();
-    const bool asked = cuesShown() && g.session.armed == Armed::Build && map_->isEnabled() &&
-                       (pointerOnMap_ || layer_->cursor());
+    const bool asked =
+        cuesShown() && g.session.armed == Armed::Build && map_->isEnabled() && (pointerOnMap_ || layer_->cursor());
     if (!asked) {
         layer_->showCue(std::nullopt, false);
         map_->setToolTip({});
@@ -179,8 +185,10 @@ void Assists::refreshCue() {
     map_->setToolTip(cue.fits ? QString() : qstr(cue.reason));
     // A tooltip already up follows the pointer from cell to cell.
     if (pointerOnMap_ && QToolTip::isVisible()) {
-        if (cue.fits) QToolTip::hideText();
-        else QToolTip::showText(QCursor::pos(), map_->toolTip(), map_);
+        if (cue.fits)
+            QToolTip::hideText();
+        else
+            QToolTip::showText(QCursor::pos(), map_->toolTip(), map_);
     }
 }
 
@@ -198,9 +206,9 @@ void Assists::bindViewMenu() {
 void Assists::nameForReaders() {
     // The keys' tooltips come last; a button without one is described by its caption, in each language alike.
     for (const ControlKeys& k : kControlKeys)
-        if (auto* w = qobject_cast<QWidget*>(form_.control(qstr(k.control)))) w->setToolTip({});
+        if (auto* w = qobject_cast<QWidget*>(form_.find(k.control))) w->setToolTip({});
     for (const Control& c : kControls) {
-        QObject* o = form_.control(qstr(c.name));
+        QObject* o = form_.find(c.widget);
         const QString description = hoverText(c);
         if (auto* a = qobject_cast<QAction*>(o)) {
             a->setStatusTip(description);
@@ -208,23 +216,26 @@ void Assists::nameForReaders() {
         }
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) continue;
-        if (const QString name = pictureName(c.name); !name.isEmpty()) w->setAccessibleName(name);
-        if (!description.isEmpty()) w->setAccessibleDescription(description);
-        else if (c.click && c.click->act == Act::ChooseTrade) w->setAccessibleDescription(qstr(texts().chooseTrade));
+        if (const QString name = pictureName(c.widget); !name.isEmpty()) w->setAccessibleName(name);
+        if (!description.isEmpty())
+            w->setAccessibleDescription(description);
+        else if (c.click && c.click->act == Act::ChooseTrade)
+            w->setAccessibleDescription(qstr(texts().chooseTrade));
         else if (auto* b = qobject_cast<QAbstractButton*>(w); b && w->toolTip().isEmpty())
             w->setAccessibleDescription(b->text().trimmed());
     }
     // Pictures and labels that only explain themselves when pointed at.
     for (QWidget* w : form_.centralWidget()->findChildren<QWidget*>()) {
-        const std::string name = w->objectName().toStdString();
-        if (controlNamed(name)) continue;
-        if (const QString picture = pictureName(name); !picture.isEmpty()) w->setAccessibleName(picture);
-        if (const QString hint = qstr(Game::hintText(name)).trimmed(); !hint.isEmpty()) w->setAccessibleDescription(hint);
+        const std::optional<Widget> widget = widgetNamed(w->objectName().toStdString());
+        if (!widget || controlRow(*widget)) continue;
+        if (const QString picture = pictureName(*widget); !picture.isEmpty()) w->setAccessibleName(picture);
+        if (const QString hint = qstr(Game::hintText(*widget)).trimmed(); !hint.isEmpty())
+            w->setAccessibleDescription(hint);
     }
     for (const ControlKeys& k : kControlKeys) {
-        auto* w = qobject_cast<QWidget*>(form_.control(qstr(k.control)));
+        auto* w = qobject_cast<QWidget*>(form_.find(k.control));
         if (!w) continue;
-        const Control* c = controlNamed(k.control);
+        const Control* c = controlRow(k.control);
         const QString about = c ? hoverText(*c) : QString();
         w->setToolTip((about.isEmpty() ? QString() : about + QLatin1Char('\n')) + qstr(texts().keyTip) + keysText(k));
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What helps the hands and the eyes without touching the rules: keys, the keyboard's frame on the map, where a
 // building may stand, tooltips, the names a screen reader speaks (again in each language), and the view menu's
 // kept choice.
@@ -6,6 +7,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+
+#include "window.h"
 
 class QAction;
 class QWidget;
@@ -33,7 +36,7 @@ private:
     void nameForReaders();
     void bindViewMenu();
 
-    bool press(const char* control);  // as a click would, when the player could reach the control
+    bool press(Widget control);  // as a click would, when the player could reach the control
     void moveCursor(QPoint step);
     void clickUnderCursor();
     void escape();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's controls: where each one sits, how it looks, and what its clicks and mouse moves call.
 #include <QAction>
 #include <QActionGroup>
@@ -17,8 +18,9 @@
 
 #include "controls.h"
 #include "languages.h"
-#include "texts.h"
 #include "picture_widgets.h"
+#include "qtext.h"
+#include "texts.h"
 #include "ui_style.h"
 #include "zarvel_form.h"
 
@@ -31,29 +33,29 @@ namespace {
 
 // The cell pictures in kind order; the building buttons and tools show the same ones.
 constexpr std::array<const char*, kCellKinds> kCellPictureNames = {
-    "imPusto",     "imGory",        "imLes",       "imOzero",      "imMogila", "imLachuga", "imHoom",
-    "imPol",       "imZakroma",     "imLesopilka", "imKamenolomny", "imStorojka", "imMasterskay", "imSchkola",
-    "imBolnica",   "imSchahta",     "imRabpos",    "imRybackay",   "imGorcentr",
+    "imPusto",   "imGory",    "imLes",       "imOzero",       "imMogila",   "imLachuga",    "imHoom",
+    "imPol",     "imZakroma", "imLesopilka", "imKamenolomny", "imStorojka", "imMasterskay", "imSchkola",
+    "imBolnica", "imSchahta", "imRabpos",    "imRybackay",    "imGorcentr",
 };
 
 // The right column: each kind's button over its counter.
 struct ButtonRow {
-    const char* counter;
+    Widget counter;
     TCellKind kind;
 };
 constexpr std::array<ButtonRow, 12> kBuildingButtons = {{
-    {"LHoom", ckHoom},
-    {"LPole", ckPol},
-    {"LZakroma", ckZakroma},
-    {"LLesopilka", ckLesopilka},
-    {"LKamenolomny", ckKamenolomny},
-    {"LStorojka", ckStorojka},
-    {"LMasterskay", ckMasterskay},
-    {"LSchkola", ckSchkola},
-    {"LBolnica", ckBolnica},
-    {"LSchahta", ckSchahta},
-    {"LRabpos", ckRabpos},
-    {"LRybackay", ckRybackay},
+    {Widget::HouseCount, ckHoom},
+    {Widget::FieldCount, ckPol},
+    {Widget::GranaryCount, ckZakroma},
+    {Widget::SawmillCount, ckLesopilka},
+    {Widget::QuarryCount, ckKamenolomny},
+    {Widget::LodgeCount, ckStorojka},
+    {Widget::WorkshopCount, ckMasterskay},
+    {Widget::SchoolCount, ckSchkola},
+    {Widget::HospitalCount, ckBolnica},
+    {Widget::MineCount, ckSchahta},
+    {Widget::SettlementCount, ckRabpos},
+    {Widget::FisheryCount, ckRybackay},
 }};
 constexpr const char* buildButton(TCellKind kind) { return controlFor({Act::SelectKind, kind}); }
 
@@ -64,10 +66,10 @@ struct Caption {
 };
 constexpr std::array kCaptions = {
     Caption{controlFor(Act::OpenCensus), &Texts::censusButton},
-    Caption{"GroupBox1", &Texts::memoCaption},
+    Caption{nameOf(Widget::MemoBox), &Texts::memoCaption},
     Caption{controlFor(Act::EndYear), &Texts::endYearButton},
-    Caption{"StaticText1", &Texts::workingCaption},
-    Caption{"StaticText2", &Texts::incomeCaption},
+    Caption{nameOf(Widget::WorkingCaption), &Texts::workingCaption},
+    Caption{nameOf(Widget::IncomeCaption), &Texts::incomeCaption},
     Caption{controlFor({Act::FilterCensus, kFilterAll}), &Texts::showEveryone},
     Caption{controlFor(Act::Retrain), &Texts::retrainButton},
     Caption{controlFor(Act::Dismiss), &Texts::dismissButton},
@@ -75,12 +77,17 @@ constexpr std::array kCaptions = {
     Caption{controlFor(Act::CloseHelp), &Texts::understood},
     Caption{"Memo1", &Texts::help},
     Caption{"N1", &Texts::gameMenu},
+    Caption{controlFor(Command::Continue), &Texts::continueGame},
     Caption{controlFor(Act::NewGame), &Texts::newGame},
     Caption{controlFor(Act::Open), &Texts::openGame},
     Caption{controlFor(Act::Save), &Texts::saveGame},
+    Caption{"MRecent", &Texts::recentGames},
     Caption{controlFor(Command::Exit), &Texts::exit},
+    Caption{"NEdit", &Texts::editMenu},
     Caption{"NVid", &Texts::viewMenu},
     Caption{"MBuildCues", &Texts::buildCues},
+    Caption{"MColony", &Texts::colonyMenu},
+    Caption{controlFor(Command::ShowBestTen), &Texts::bestColonies},
     Caption{"MLanguage", &Texts::languageMenu},
     Caption{controlFor(Command::SpeakRussian), &Texts::russian},
     Caption{controlFor(Command::SpeakEnglish), &Texts::english},
@@ -95,20 +102,18 @@ constexpr std::array kTooltips = {
 };
 
 struct ResourceRow {
-    const char* icon;
+    Widget icon;
     int iconLeft;
-    const char* counter;
+    Widget counter;
     int counterLeft, counterWidth;
 };
 constexpr std::array<ResourceRow, 5> kResources = {{
-    {"imFood", 16, "LFood", 48, 113},
-    {"imDerevo", 168, "LDerevo", 200, 121},
-    {"imKamen", 328, "LKamen", 360, 129},
-    {"imSchkura", 496, "LSchkura", 528, 113},
-    {"imJelezo", 648, "LJelezo", 680, 97},
+    {Widget::FoodIcon, 16, Widget::Food, 48, 113},
+    {Widget::WoodIcon, 168, Widget::Wood, 200, 121},
+    {Widget::StoneIcon, 328, Widget::Stone, 360, 129},
+    {Widget::HidesIcon, 496, Widget::Hides, 528, 113},
+    {Widget::IronIcon, 648, Widget::Iron, 680, 97},
 }};
-
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPixmap picturePixmap(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name)); }
 
@@ -131,13 +136,16 @@ void edges(QFrame* f, const PanelEdges& e) {
 }
 
 // The edges the panels share.
-constexpr PanelEdges kSunkenColumn{Bevel::Lowered, Bevel::None, 3};   // the left and right columns
-constexpr PanelEdges kPopup{Bevel::Raised, Bevel::Lowered, 4, 0, true};  // census and trade choice over the map
+constexpr PanelEdges kSunkenColumn{Bevel::Lowered, Bevel::None, 3};           // the left and right columns
+constexpr PanelEdges kPopup{Bevel::Raised, Bevel::Lowered, 4, 0, true};       // census and trade choice over the map
 constexpr PanelEdges kDialogPart{Bevel::Raised, Bevel::Lowered, 2, 1, true};  // the two halves of the building dialog
 
-// A button's glyph with its greyed twin, drawn pixel for pixel on a scaled screen.
-QIcon glyphIcon(const QString& glyph) {
-    return QIcon(new CrispIconEngine(picturePixmap(glyph), picturePixmap(glyph + QStringLiteral("_disabled"))));
+// A button's glyph with its greyed twin (or itself again, for a button that never looks disabled), drawn pixel
+// for pixel on a scaled screen.
+QIcon glyphIcon(const QString& glyph, bool greyedWhenDisabled) {
+    const QPixmap normal = picturePixmap(glyph);
+    return QIcon(
+        new CrispIconEngine(normal, greyedWhenDisabled ? picturePixmap(glyph + QStringLiteral("_disabled")) : normal));
 }
 
 // A line lower than its face stands on its foot: descenders and brackets stay inside, and the room lost above
@@ -187,8 +195,8 @@ QLabel* TFZarvel::label(QWidget* parent, const char* name, QRect r, QColor text,
     return l;
 }
 
-QLabel* TFZarvel::staticText(QWidget* parent, const char* name, QRect r, QColor back, QColor text, int px,
-                             bool bold, const QString& caption) {
+QLabel* TFZarvel::staticText(QWidget* parent, const char* name, QRect r, QColor back, QColor text, int px, bool bold,
+                             const QString& caption) {
     QLabel* l = label(parent, name, r, text, px, bold, Qt::AlignHCenter);
     fillBack(l, back);
     l->setText(caption);
@@ -209,7 +217,7 @@ QPushButton* TFZarvel::button(QWidget* parent, const char* name, QRect r, const 
     if (px > 0) b->setFont(uiFont(px, bold));
     if (glyph) {
         const QString name = QString::fromLatin1(glyph);
-        b->setIcon(glyphIcon(name));
+        b->setIcon(glyphIcon(name, true));
         b->setIconSize(picturePixmap(name).size());
     }
     return b;
@@ -221,12 +229,11 @@ void TFZarvel::loadPictures() {
         cellPixmaps_[k] = picturePixmap(QString::fromLatin1(kCellPictureNames[k]));
         cellImages_[k] = cellPixmaps_[k].toImage();
     }
-    for (size_t i = 0; i < sunFrames_.size(); ++i)
-        sunFrames_[i] = picturePixmap(QStringLiteral("imsol%1").arg(i + 1));
+    for (size_t i = 0; i < sunFrames_.size(); ++i) sunFrames_[i] = picturePixmap(QStringLiteral("imsol%1").arg(i + 1));
 }
 
 void TFZarvel::buildForm() {
-    auto* main = add(new BevelPanel, "PGlavnay");
+    auto* main = add(new BevelPanel, nameOf(Widget::Main));
     main->setFixedSize(792, 554);
     main->setFont(uiFont(11));
     fillBack(main, clTeal);
@@ -241,32 +248,34 @@ void TFZarvel::buildForm() {
     buildHelp(main);
     buildMenu();
     applyClassicLook(this);
+    // The census stays readable while a trade is chosen for the colonist it shows; it only takes no input.
+    keepLookWhenDisabled(widget(Widget::Census));
 }
 
 void TFZarvel::buildTop(QWidget* parent) {
     QFrame* info = panel(parent, "PInfo", {4, 4, 780, 34}, clNavy);
     edges(info, {Bevel::None, Bevel::None, 1, 0, true});
     for (const ResourceRow& r : kResources) {
-        picture(info, r.icon, {r.iconLeft, 0, 30, 30}, picturePixmap(QString::fromLatin1(r.icon)));
-        label(info, r.counter, {r.counterLeft, 8, r.counterWidth, 13}, clAqua, 11);
+        picture(info, nameOf(r.icon), {r.iconLeft, 0, 30, 30}, picturePixmap(QString::fromLatin1(nameOf(r.icon))));
+        label(info, nameOf(r.counter), {r.counterLeft, 8, r.counterWidth, 13}, clAqua, 11);
     }
 }
 
 void TFZarvel::buildLeft(QWidget* parent) {
-    QFrame* p1 = panel(parent, "Panel1", {8, 40, 228, 132}, clTeal);
+    QFrame* p1 = panel(parent, nameOf(Widget::LeftTop), {8, 40, 228, 132}, clTeal);
     edges(p1, kSunkenColumn);
-    picture(p1, "imSol", {6, 6, 32, 32}, sunFrames_[0]);
-    label(p1, "LGod", {46, 11, 137, 20}, clWhite, 16, true, Qt::AlignHCenter);
-    picture(p1, "imSol_2", {190, 6, 32, 32}, sunFrames_[0]);
-    const char* people[] = {"LChel", "LRab", "LSvob", "LKinder", "LBomj"};
-    for (int k = 0; k < 5; ++k) label(p1, people[k], {8, 48 + 16 * k, 209, 16}, clAqua, 11);
+    picture(p1, nameOf(Widget::Sun), {6, 6, 32, 32}, sunFrames_[0]);
+    label(p1, nameOf(Widget::Year), {46, 11, 137, 20}, clWhite, 16, true, Qt::AlignHCenter);
+    picture(p1, nameOf(Widget::SecondSun), {190, 6, 32, 32}, sunFrames_[0]);
+    const Widget people[] = {Widget::Population, Widget::Workers, Widget::Idle, Widget::Children, Widget::Homeless};
+    for (int k = 0; k < 5; ++k) label(p1, nameOf(people[k]), {8, 48 + 16 * k, 209, 16}, clAqua, 11);
 
-    QFrame* p3 = panel(parent, "Panel3", {8, 175, 228, 60}, clTeal);
+    QFrame* p3 = panel(parent, nameOf(Widget::LeftMiddle), {8, 175, 228, 60}, clTeal);
     edges(p3, kSunkenColumn);
-    const char* years[] = {"LRodilos", "LKill", "LLife"};
-    for (int k = 0; k < 3; ++k) label(p3, years[k], {8, 8 + 16 * k, 209, 16}, clAqua, 11);
+    const Widget years[] = {Widget::Born, Widget::Died, Widget::Life};
+    for (int k = 0; k < 3; ++k) label(p3, nameOf(years[k]), {8, 8 + 16 * k, 209, 16}, clAqua, 11);
 
-    QFrame* p4 = panel(parent, "Panel4", {8, 239, 225, 82}, clTeal);
+    QFrame* p4 = panel(parent, nameOf(Widget::Tools), {8, 239, 225, 82}, clTeal);
     edges(p4, kSunkenColumn);
     picture(p4, buildButton(ckGorcentr), {16, 8, 30, 30}, cellPixmaps_[ckGorcentr]);
     picture(p4, controlFor(Act::ArmFortify), {66, 8, 30, 30}, picturePixmap(QStringLiteral("imUkrepit")));
@@ -274,14 +283,14 @@ void TFZarvel::buildLeft(QWidget* parent) {
     picture(p4, controlFor(Act::Cancel), {176, 8, 30, 30}, picturePixmap(QStringLiteral("imOtmena")));
     button(p4, controlFor(Act::OpenCensus), {64, 48, 89, 25}, {}, 0, false, "glyph_camera");
 
-    staticText(parent, "LSchet", {8, 328, 225, 20}, clBlack, clRed, 13, true);
+    staticText(parent, nameOf(Widget::Score), {8, 328, 225, 20}, clBlack, clRed, 13, true);
 
-    auto* box = add(new QGroupBox(parent), "GroupBox1");
+    auto* box = add(new QGroupBox(parent), nameOf(Widget::MemoBox));
     box->setGeometry(8, 352, 228, 165);
     box->setFlat(true);
     box->setFont(uiFont(11, true));
     colourText(box, clYellow);  // the caption alone is yellow; the memo keeps its own colours
-    memo_ = add(new QPlainTextEdit(box), "MText");
+    memo_ = add(new QPlainTextEdit(box), nameOf(Widget::Memo));
     memo_->setGeometry(3, 16, 222, 145);
     memo_->setFrameShape(QFrame::NoFrame);
     setupMemo(memo_, clGray, 11);
@@ -295,18 +304,18 @@ void TFZarvel::buildLeft(QWidget* parent) {
 }
 
 void TFZarvel::buildMap(QWidget* parent) {
-    QFrame* image = panel(parent, "PImage", {240, 40, 468, 505}, clTeal);
+    QFrame* image = panel(parent, nameOf(Widget::MapPanel), {240, 40, 468, 505}, clTeal);
     map_ = add(new MapView(image), controlFor(Act::ChooseCell));
     map_->move(1, 1);
-    label(image, "LText", {1, 471, 464, 16}, clWhite, 11);
-    label(image, "LText2", {4, 487, 464, 16}, clWhite, 11);
+    label(image, nameOf(Widget::HintLine), {1, 471, 464, 16}, clWhite, 11);
+    label(image, nameOf(Widget::SecondHintLine), {4, 487, 464, 16}, clWhite, 11);
     buildDialog(image);
     buildCensus(image);
     buildRetraining(image);
 }
 
 void TFZarvel::buildDialog(QWidget* parent) {
-    auto* gb = add(new QGroupBox(parent), "GB1");
+    auto* gb = add(new QGroupBox(parent), nameOf(Widget::Dialog));
     gb->setGeometry(72, 80, 329, 281);
     gb->setFont(uiFont(13, true));
     fillBack(gb, clOlive);
@@ -318,30 +327,30 @@ void TFZarvel::buildDialog(QWidget* parent) {
         l->setText(caption);
         return l;
     };
-    bordered(gb, "infoSrok", {2, 18, 325, 18});
-    bordered(gb, "infoMest", {2, 36, 325, 18});
-    bordered(gb, "infoMaxrab", {2, 54, 325, 18});
+    bordered(gb, nameOf(Widget::DialogLifetime), {2, 18, 325, 18});
+    bordered(gb, nameOf(Widget::DialogPlaces), {2, 36, 325, 18});
+    bordered(gb, nameOf(Widget::DialogMaxWorkers), {2, 54, 325, 18});
 
-    QFrame* p5 = panel(gb, "Panel5", {2, 72, 325, 73}, clOlive);
+    QFrame* p5 = panel(gb, nameOf(Widget::DialogWorkersPart), {2, 72, 325, 73}, clOlive);
     edges(p5, kDialogPart);
     p5->setFont(uiFont(11, true));
-    bordered(p5, "StaticText1", {5, 5, 311, 18});
+    bordered(p5, nameOf(Widget::WorkingCaption), {5, 5, 311, 18});
     button(p5, controlFor(Act::Fire), {32, 34, 75, 19}, QStringLiteral("<<<<<<"));
-    staticText(p5, "infoRab", {126, 32, 73, 24}, clBlack, clBlue, 16, true);
+    staticText(p5, nameOf(Widget::DialogWorking), {126, 32, 73, 24}, clBlack, clBlue, 16, true);
     button(p5, controlFor(Act::Hire), {216, 34, 75, 19}, QStringLiteral(">>>>>>"));
 
     QFrame* p6 = panel(gb, "Panel6", {2, 145, 325, 96}, clOlive);
     edges(p6, kDialogPart);
     p6->setFont(uiFont(11, true));
-    bordered(p6, "StaticText2", {5, 5, 311, 18});
-    const char* incomes[] = {"infoFood", "infoDerevo", "infoKamen", "infoSchkura", "infoJelezo"};
-    for (int k = 0; k < 5; ++k) label(p6, incomes[k], {5, 23 + 13 * k, 311, 13}, clBlack, 11, true);
+    bordered(p6, nameOf(Widget::IncomeCaption), {5, 5, 311, 18});
+    for (int k = 0; k < 5; ++k)
+        label(p6, nameOf(nthOf(Widget::DialogFood, k)), {5, 23 + 13 * k, 311, 13}, clBlack, 11, true);
 
     button(gb, controlFor(Act::CloseDialog), {128, 248, 75, 25}, QStringLiteral(" Ok"), 0, false, "glyph_sun");
 }
 
 void TFZarvel::buildCensus(QWidget* parent) {
-    QFrame* p7 = panel(parent, "Panel7", {64, 56, 345, 162}, clTeal);
+    QFrame* p7 = panel(parent, nameOf(Widget::Census), {64, 56, 345, 162}, clTeal);
     edges(p7, kPopup);
     p7->hide();
 
@@ -356,22 +365,24 @@ void TFZarvel::buildCensus(QWidget* parent) {
         fillBack(l, k < 9 ? clOlive : clSilver);
     }
 
-    QLabel* name = staticText(p7, "LName", {105, 8, 228, 20}, clBlack, clWhite, 13, true);
+    QLabel* name = staticText(p7, nameOf(Widget::ColonistName), {105, 8, 228, 20}, clBlack, clWhite, 13, true);
     name->setFont(uiFont(13, true, true));
-    label(p7, "LLet", {105, 28, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
-    label(p7, "LProf", {105, 43, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
-    label(p7, "LTrueRab", {105, 58, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
+    label(p7, nameOf(Widget::ColonistAge), {105, 28, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
+    label(p7, nameOf(Widget::ColonistTrade), {105, 43, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
+    label(p7, nameOf(Widget::ColonistWork), {105, 58, 228, 16}, clBlack, 13, false, Qt::AlignHCenter);
 
     button(p7, controlFor(Act::Retrain), {128, 80, 177, 20}, {}, 11);
     button(p7, controlFor(Act::PreviousColonist), {112, 104, 75, 19}, QStringLiteral("<<<<<<"));
-    staticText(p7, "STNum", {192, 104, 49, 20}, clBlack, clWhite, 13, true);
+    staticText(p7, nameOf(Widget::ColonistNumber), {192, 104, 49, 20}, clBlack, clWhite, 13, true);
     button(p7, controlFor(Act::NextColonist), {248, 104, 75, 19}, QStringLiteral(">>>>>>"));
     button(p7, controlFor(Act::Dismiss), {128, 127, 75, 20}, {});
-    button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun");
+    QPushButton* ok =
+        button(p7, controlFor(Act::CloseCensus), {233, 127, 75, 20}, QStringLiteral(" Ok"), 0, false, "glyph_sun");
+    ok->setIcon(glyphIcon(QStringLiteral("glyph_sun"), false));  // the census keeps its look while locked
 }
 
 void TFZarvel::buildRetraining(QWidget* parent) {
-    QFrame* p9 = panel(parent, "Panel9", {69, 224, 337, 153}, clOlive);
+    QFrame* p9 = panel(parent, nameOf(Widget::TradeChoice), {69, 224, 337, 153}, clOlive);
     edges(p9, kPopup);
     p9->hide();
     staticText(p9, "StaticText3", {8, 8, 317, 20}, clBlack, clBlue, 13, true);
@@ -380,12 +391,12 @@ void TFZarvel::buildRetraining(QWidget* parent) {
 }
 
 void TFZarvel::buildRight(QWidget* parent) {
-    QFrame* p2 = panel(parent, "Panel2", {710, 40, 74, 505}, clTeal);
+    QFrame* p2 = panel(parent, nameOf(Widget::Right), {710, 40, 74, 505}, clTeal);
     edges(p2, kSunkenColumn);
     for (int k = 0; k < 12; ++k) {
         const ButtonRow& row = kBuildingButtons[static_cast<size_t>(k)];
         picture(p2, buildButton(row.kind), {8, 16 + 40 * k, 30, 30}, cellPixmaps_[row.kind]);
-        label(p2, row.counter, {40, 24 + 40 * k, 28, 16}, clWhite, 13, true, Qt::AlignHCenter);
+        label(p2, nameOf(row.counter), {40, 24 + 40 * k, 28, 16}, clWhite, 13, true, Qt::AlignHCenter);
     }
 }
 
@@ -402,7 +413,7 @@ void TFZarvel::buildPictureStore(QWidget* parent) {
 }
 
 void TFZarvel::buildHelp(QWidget* parent) {
-    QFrame* help = panel(parent, "PHelp", {200, 70, 387, 411}, clGray);
+    QFrame* help = panel(parent, nameOf(Widget::Help), {200, 70, 387, 411}, clGray);
     edges(help, {Bevel::Raised, Bevel::Lowered, 5, 5});
     help->hide();
     auto* memo = add(new QPlainTextEdit(help), "Memo1");
@@ -412,12 +423,12 @@ void TFZarvel::buildHelp(QWidget* parent) {
     help->raise();
 }
 
-QMenu* TFZarvel::menu(const char* name) {
-    QMenuBar* bar = menuBar();
-    QMenu* m = add(bar->addMenu(QString()), name);
+// A menu and the action that opens it go by one name.
+QMenu* TFZarvel::menu(QMenu* m, const char* name) {
+    add(m, name);
     controls_.insert(m->objectName(), m->menuAction());
     m->menuAction()->setObjectName(m->objectName());
-    m->setFont(bar->font());
+    m->setFont(uiFont(12));
     return m;
 }
 
@@ -427,32 +438,46 @@ void TFZarvel::buildMenu() {
     bar->setObjectName(QStringLiteral("MMenu1"));
     bar->setNativeMenuBar(false);
     bar->setFont(uiFont(12));
+    QMenu* game = menu(bar->addMenu(QString()), "N1");
 
     struct Item {
         const char* name;
         QKeySequence keys;
     };
-    QMenu* game = menu("N1");
     const Item items[] = {
+        {controlFor(Command::Continue), QKeySequence(Qt::CTRL | Qt::Key_R)},
         {controlFor(Act::NewGame), QKeySequence(Qt::CTRL | Qt::Key_N)},
         {controlFor(Act::Open), QKeySequence(Qt::CTRL | Qt::Key_O)},
         {controlFor(Act::Save), QKeySequence(Qt::CTRL | Qt::Key_S)},
     };
     for (const Item& i : items) add(game->addAction(QString()), i.name)->setShortcut(i.keys);
+    recentMenu_ = menu(game->addMenu(QString()), "MRecent");
     add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
     add(game->addAction(QString()), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    buildEditMenu(bar);
+    add(menu(bar->addMenu(QString()), "NVid")->addAction(QString()), "MBuildCues")->setCheckable(true);
 
-    add(menu("NVid")->addAction(QString()), "MBuildCues")->setCheckable(true);
+    QMenu* colony = menu(bar->addMenu(QString()), "MColony");
+    // The chronicle's item is named by the chronicle's own texts, which the caption table does not reach.
+    add(colony->addAction(QString()), controlFor(Command::ShowChronicle))->setShortcut(QKeySequence(Qt::Key_F2));
+    add(colony->addAction(QString()), controlFor(Command::ShowBestTen));
 
-    QMenu* language = menu("MLanguage");
-    auto* spoken = new QActionGroup(language);  // exclusive: one language at a time
+    QMenu* language = menu(bar->addMenu(QString()), "MLanguage");
+    auto* spoken = new QActionGroup(language);  // one language at a time
     for (const LanguageItem& item : kLanguageItems) {
         QAction* a = add(language->addAction(QString()), controlFor(item.command));
         a->setCheckable(true);
         spoken->addAction(a);
     }
-
     add(bar->addAction(QString()), controlFor(Act::ShowHelp))->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+// "Правка": taking moves back and doing them again; the rules name and enable the two items after every move.
+void TFZarvel::buildEditMenu(QMenuBar* bar) {
+    QMenu* edit = menu(bar->addMenu(QString()), "NEdit");
+    add(edit->addAction(QString()), controlFor(Act::Undo))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    add(edit->addAction(QString()), controlFor(Act::Redo))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 }
 
 // Every caption and tooltip of the form in the language now spoken: at start-up, and again when it changes.
@@ -460,30 +485,56 @@ void TFZarvel::applyTexts() {
     const Texts& t = texts();
     setWindowTitle(qstr(t.title));
     QGuiApplication::setApplicationDisplayName(qstr(t.title));
-    for (const Caption& c : kCaptions) setText(c.control, t.*(c.text));
-    for (const Caption& c : kTooltips) widget(QString::fromLatin1(c.control))->setToolTip(qstr(t.*(c.text)));
+    for (const Caption& c : kCaptions) showCaption(controls_.value(QString::fromLatin1(c.control)), qstr(t.*(c.text)));
+    showCaption(find(Widget::MenuChronicle), qstr(t.chronicle.menuItem));
+    showCaption(find(Widget::MenuUndo), qstr(t.undoItem));
+    showCaption(find(Widget::MenuRedo), qstr(t.redoItem));
     for (int32_t trade = 0; trade < kTrades; ++trade)
-        setText(controlFor({Act::ChooseTrade, trade}), t.professionNames[static_cast<size_t>(prPahar + trade)]);
+        showCaption(find(nthOf(Widget::TradePloughman, trade)),
+                    qstr(t.professionNames[static_cast<size_t>(prPahar + trade)]));
+    for (const Caption& c : kTooltips)
+        qobject_cast<QWidget*>(controls_.value(QString::fromLatin1(c.control)))->setToolTip(qstr(t.*(c.text)));
     for (const LanguageItem& item : kLanguageItems)
-        qobject_cast<QAction*>(find(controlFor(item.command)))->setChecked(item.language == language());
+        qobject_cast<QAction*>(controls_.value(QString::fromLatin1(controlFor(item.command))))
+            ->setChecked(item.language == language());
     emit textsApplied();
+}
+
+void TFZarvel::send(const Control& control, bool batch) {
+    if (control.command != Command::None)
+        command(control.command);
+    else if (control.pointing == Pointing::Map)
+        clickMap(map_->clickPos());
+    else if (batch && control.shiftClick)
+        play(*control.shiftClick);
+    // A year the player ends is kept for continuing; the window benchmark measures the turn alone.
+    else if (control.click && play(*control.click).yearEnded)
+        keepAutosave(false);
 }
 
 // A control the table names but the form lacks is a misspelling: the window refuses to start.
 void TFZarvel::onClick(const Control& control) {
-    QObject* o = controls_.value(QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
-    auto handler = [this, &control] {
-        if (control.command == Command::Exit) close();
-        else if (const LanguageItem* item = itemFor(control.command)) speak(item->language);
-        else if (control.pointing == Pointing::Map) clickMap(map_->clickPos());
-        else if (control.shiftClick && (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) play(*control.shiftClick);
-        else if (control.click) play(*control.click);
-    };
-    if (auto* p = qobject_cast<PictureBox*>(o)) connect(p, &PictureBox::clicked, this, handler);
-    else if (auto* b = qobject_cast<QPushButton*>(o)) connect(b, &QPushButton::clicked, this, handler);
-    else if (auto* l = qobject_cast<ClickLabel*>(o)) connect(l, &ClickLabel::clicked, this, handler);
-    else if (auto* a = qobject_cast<QAction*>(o)) connect(a, &QAction::triggered, this, handler);
-    else qFatal("no clickable control %s", control.name.data());
+    QObject* o = widgets_[static_cast<size_t>(control.widget)];
+    auto handler = [this, &control] { send(control, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); };
+    if (auto* p = qobject_cast<PictureBox*>(o))
+        connect(p, &PictureBox::clicked, this, handler);
+    else if (auto* b = qobject_cast<QPushButton*>(o))
+        connect(b, &QPushButton::clicked, this, handler);
+    else if (auto* l = qobject_cast<ClickLabel*>(o))
+        connect(l, &ClickLabel::clicked, this, handler);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        connect(a, &QAction::triggered, this, handler);
+    else
+        qFatal("no clickable control %s", nameOf(control.widget));
+}
+
+// A widget the table names but the form lacks is a misspelling: the window refuses to start.
+void TFZarvel::findWidgets() {
+    for (const WidgetName& w : kWidgetNames) {
+        QObject* o = controls_.value(QString::fromLatin1(w.name));
+        if (!o) qFatal("no control named %s", w.name);
+        widgets_[static_cast<size_t>(w.widget)] = o;
+    }
 }
 
 void TFZarvel::bindEvents() {

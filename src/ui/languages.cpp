@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the player chose, kept among the settings apart from any saved
 // game.
 #include "languages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages of the language menu: the command of each one's item, its code
 // for the settings and for Qt's own translations, its name in the text table,
 // and the choice kept between sittings.

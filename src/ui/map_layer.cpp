@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the layer over the map: two rings around a cell, the cue's outside and the cursor's inside it.
 #include "map_layer.h"
 

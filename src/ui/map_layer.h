@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clear layer over the map for what only helps the eye: the keyboard's frame and where a building may stand.
 #pragma once
 

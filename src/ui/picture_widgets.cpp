@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting and clicks of the picture controls and the map, the panels' bevels, and the glyphs' pixels.
 #include "picture_widgets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's own controls: a clickable picture, the map with its retained image, a clickable label, a panel with
 // bevels, and button glyphs that a scaled screen enlarges pixel by pixel.
 #pragma once

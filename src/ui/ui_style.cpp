@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's font, palette and style: PT Sans on the silver and grey of a classic desktop window.
 #include "ui_style.h"
 
 #include <QFontDatabase>
+#include <QProxyStyle>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
@@ -59,6 +61,31 @@ QPalette classicPalette() {
     return p;
 }
 
+namespace {
+
+// The classic style with a disabled control's captions drawn plain, as an enabled one's, not etched.
+class PlainDisabledStyle : public QProxyStyle {
+public:
+    PlainDisabledStyle() : QProxyStyle(QStringLiteral("Windows")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_EtchDisabledText || hint == SH_DitherDisabledText) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+void lookTheSameDisabled(QWidget* w, QStyle* style) {
+    QPalette p = w->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        p.setBrush(QPalette::Disabled, r, p.brush(QPalette::Active, r));
+    }
+    w->setPalette(p);
+    w->setStyle(style);
+}
+
+}  // namespace
+
 void applyClassicLook(QWidget* root) {
     // One style object for the life of the program: widgets only borrow it.
     static QStyle* const classic = QStyleFactory::create(QStringLiteral("Windows"));
@@ -66,6 +93,12 @@ void applyClassicLook(QWidget* root) {
     if (!classic) return;
     root->setStyle(classic);
     for (QWidget* w : root->findChildren<QWidget*>()) w->setStyle(classic);
+}
+
+void keepLookWhenDisabled(QWidget* root) {
+    static QStyle* const plain = new PlainDisabledStyle;  // lives as long as the program, like the classic one
+    lookTheSameDisabled(root, plain);
+    for (QWidget* w : root->findChildren<QWidget*>()) lookTheSameDisabled(w, plain);
 }
 
 }  // namespace zarvel::ui

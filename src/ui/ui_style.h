@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's colours, font and classic look, in one place so that the look is tuned without touching the layout.
 #pragma once
 
@@ -34,5 +35,9 @@ QPalette classicPalette();
 
 // Gives root and every widget under it the classic style and palette; popups made later keep the application's.
 void applyClassicLook(QWidget* root);
+
+// Root and every widget under it look the same disabled as enabled: colours, captions and all. Call it after
+// applyClassicLook, whose style it replaces there.
+void keepLookWhenDisabled(QWidget* root);
 
 }  // namespace zarvel::ui

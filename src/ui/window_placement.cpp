@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing the window on its screen, and the scrolled client of a window the screen cannot hold.
 #include "window_placement.h"
 

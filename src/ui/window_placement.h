@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens: centred on the screen's free area when it fits, else at its top-left corner, scrolling.
 #pragma once
 

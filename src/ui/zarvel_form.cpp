@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at work: the drawing and dialogs the rules ask for, and the events it hands to them.
 #include "zarvel_form.h"
 
@@ -6,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,20 +18,20 @@
 #include <QTextCursor>
 #include <ctime>
 
+#include "application.h"
 #include "assists.h"
+#include "best_ten_window.h"
+#include "chronicle_window.h"
 #include "file_io.h"
 #include "languages.h"
-#include "texts.h"
 #include "picture_widgets.h"
+#include "qtext.h"
+#include "recent_games.h"
+#include "texts.h"
 #include "ui_style.h"
 #include "window_placement.h"
 
 namespace zarvel::ui {
-
-namespace {
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 TFZarvel::TFZarvel(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -37,9 +39,13 @@ TFZarvel::TFZarvel(QWidget* parent)
       game_(std::make_unique<Game>(*this, static_cast<uint32_t>(time(nullptr)))) {
     setObjectName(QStringLiteral("FZarvel"));
     setLanguage(rememberedLanguage());
+    if (auto* app = qobject_cast<ZarvelApplication*>(QCoreApplication::instance())) app->speak(language());
     loadPictures();
     buildForm();
+    findWidgets();
     bindEvents();
+    setUpMemory();
+    keepChronicleWithMoves();
     bindHovers();
     new Assists(*this);
     applyTexts();
@@ -53,39 +59,42 @@ TFZarvel::TFZarvel(QWidget* parent)
 // The widgets outlive the game by a moment; no event may reach it then.
 TFZarvel::~TFZarvel() { game_.reset(); }
 
-QObject* TFZarvel::find(std::string_view name) const {
-    QObject* o = controls_.value(qstr(name));
-    if (!o) qWarning("no control named %s", qstr(name).toUtf8().constData());
-    return o;
-}
-
-QWidget* TFZarvel::widget(const QString& name) const { return qobject_cast<QWidget*>(controls_.value(name)); }
-
 // ---- Window ----
 
-void TFZarvel::setText(std::string_view control, std::string_view text) {
-    QObject* o = find(control);
-    const QString t = qstr(text);
-    if (auto* l = qobject_cast<QLabel*>(o)) l->setText(t);
-    else if (auto* b = qobject_cast<QPushButton*>(o)) b->setText(t);
-    else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(t);
-    else if (auto* a = qobject_cast<QAction*>(o)) a->setText(t);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(o)) m->setPlainText(t);
+void TFZarvel::setText(Widget control, std::string_view text) { showCaption(find(control), qstr(text)); }
+
+void TFZarvel::showCaption(QObject* o, const QString& t) {
+    if (auto* l = qobject_cast<QLabel*>(o))
+        l->setText(t);
+    else if (auto* b = qobject_cast<QPushButton*>(o))
+        b->setText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(o))
+        g->setTitle(t);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setText(t);
+    else if (auto* m = qobject_cast<QMenu*>(o))
+        m->setTitle(t);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(o))
+        p->setPlainText(t);
 }
 
-void TFZarvel::setVisible(std::string_view control, bool visible) {
+void TFZarvel::setVisible(Widget control, bool visible) {
     QObject* o = find(control);
-    if (auto* w = qobject_cast<QWidget*>(o)) w->setVisible(visible);
-    else if (auto* a = qobject_cast<QAction*>(o)) a->setVisible(visible);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setVisible(visible);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setVisible(visible);
 }
 
-void TFZarvel::setEnabled(std::string_view control, bool enabled) {
+void TFZarvel::setEnabled(Widget control, bool enabled) {
     QObject* o = find(control);
-    if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(enabled);
-    else if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(enabled);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(enabled);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(enabled);
 }
 
-void TFZarvel::setBackground(std::string_view control, Colour colour) {
+void TFZarvel::setBackground(Widget control, Colour colour) {
     auto* w = qobject_cast<QWidget*>(find(control));
     if (!w) return;
     QPalette p = w->palette();
@@ -136,6 +145,7 @@ void TFZarvel::act(F&& handler) {
         ~Depth() {
             if (--form->handlerDepth_ > 0) return;
             form->flushMemo();
+            form->followMove();
             emit form->acted();
         }
     } depth(this);
@@ -159,10 +169,11 @@ void TFZarvel::drawCell(int32_t px, int32_t py, int32_t kind) {
         QPainter p(&map_->image());
         p.drawImage(px, py, cellImages_[static_cast<size_t>(kind)]);
     }
-    map_->update(px, py, cellImages_[static_cast<size_t>(kind)].width(), cellImages_[static_cast<size_t>(kind)].height());
+    map_->update(px, py, cellImages_[static_cast<size_t>(kind)].width(),
+                 cellImages_[static_cast<size_t>(kind)].height());
 }
 
-void TFZarvel::showSunFrame(std::string_view sun, int frame) {
+void TFZarvel::showSunFrame(Widget sun, int frame) {
     auto* box = qobject_cast<PictureBox*>(find(sun));
     if (box && frame >= 0 && frame < static_cast<int>(sunFrames_.size()))
         box->setPixmap(sunFrames_[static_cast<size_t>(frame)]);
@@ -174,6 +185,7 @@ void TFZarvel::showMessage(std::string_view text) {
 }
 
 std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
+    if (const auto preset = presetFileFor(dialog)) return preset->toStdString();
     flushMemo();
     const bool save = dialog == FileDialog::SD1;
     QFileDialog d(this);
@@ -186,14 +198,21 @@ std::optional<std::string> TFZarvel::runFileDialog(FileDialog dialog) {
         d.setOption(QFileDialog::DontConfirmOverwrite);  // the game replaces an earlier save without asking
     } else {
         d.setAcceptMode(QFileDialog::AcceptOpen);
-        d.setFileMode(QFileDialog::ExistingFile);
+        // A typed name that is not there reaches the game, which answers it in its own words.
+        d.setFileMode(QFileDialog::AnyFile);
     }
+    startInLastFolder(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return d.selectedFiles().constFirst().toStdString();
+    const QString chosen = d.selectedFiles().constFirst();
+    rememberFolderOf(chosen);
+    return chosen.toStdString();
 }
 
+// The rules write only the player's saves; the chronicle goes beside each, before the rules say it is saved.
 bool TFZarvel::writeFile(const std::string& path, std::span<const uint8_t> bytes) {
-    return writeFileSafely(QString::fromStdString(path), bytes);
+    if (!writeFileSafely(QString::fromStdString(path), bytes)) return false;
+    saveChronicleBeside(path, true);
+    return true;
 }
 
 std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, size_t maxBytes) {
@@ -202,7 +221,46 @@ std::optional<std::vector<uint8_t>> TFZarvel::readFile(const std::string& path, 
 
 // ---- what the player's clicks and pointing hand to the rules ----
 
-void TFZarvel::play(Move move) { act([&] { game_->apply(move); }); }
+Outcome TFZarvel::play(Move move) {
+    Outcome outcome;
+    act([&] {
+        YearReport year;
+        game_->session.report = &year;
+        outcome = game_->apply(move);
+        game_->session.report = nullptr;
+        follow(outcome, year);
+    });
+    return outcome;
+}
+
+void TFZarvel::follow(const Outcome& outcome, const YearReport& year) {
+    followChronicle(outcome, year);
+    remember(outcome);
+}
+
+void TFZarvel::command(Command command) {
+    switch (command) {
+        case Command::None: break;
+        case Command::Exit: close(); break;
+        case Command::Continue: continueGame(); break;
+        case Command::ShowChronicle: showChronicle(); break;
+        case Command::ShowBestTen: showBestTen(); break;
+        case Command::SpeakRussian:
+        case Command::SpeakEnglish:
+            if (const LanguageItem* item = itemFor(command)) speak(item->language);
+            break;
+    }
+}
+
+void TFZarvel::speak(Language language) {
+    setLanguage(language);
+    rememberLanguage(language);
+    if (auto* app = qobject_cast<ZarvelApplication*>(QCoreApplication::instance())) app->speak(language);
+    applyTexts();
+    if (chronicleWindow_) chronicleWindow_->applyTexts();
+    if (bestWindow_) bestWindow_->applyTexts();
+    act([&] { game_->retell(); });
+}
 
 // A click without a move before it (a keyboard-driven pointer, a test) still names the cell under it.
 void TFZarvel::clickMap(QPoint at) {
@@ -217,7 +275,9 @@ void TFZarvel::pointAtMap(QPoint at) {
     act([&] { game_->pointAtMap(at.x(), at.y()); });
 }
 
-void TFZarvel::pointAtHinted(const QString& name) { act([&] { game_->pointAt(name.toStdString()); }); }
+void TFZarvel::pointAtHinted(Widget widget) {
+    act([&] { game_->pointAt(widget); });
+}
 
 void TFZarvel::pointAt(const Control& control) {
     act([&] {
@@ -225,21 +285,18 @@ void TFZarvel::pointAt(const Control& control) {
             case Pointing::BuildButton: game_->pointAtBuildButton(control.click->arg); break;
             case Pointing::CensusFilter: game_->pointAtCensusFilter(); break;
             case Pointing::Cancel: game_->pointAtCancel(); break;
-            case Pointing::Hint: game_->pointAt(control.name); break;
+            case Pointing::Hint: game_->pointAt(control.widget); break;
             case Pointing::Map: break;
         }
     });
 }
 
-void TFZarvel::speak(Language language) {
-    setLanguage(language);
-    rememberLanguage(language);
-    applyTexts();
-    act([&] { game_->retell(); });
+void TFZarvel::turnSun() {
+    act([&] { game_->turnSun(); });
 }
-
-void TFZarvel::turnSun() { act([&] { game_->turnSun(); }); }
-void TFZarvel::turnSecondSun() { act([&] { game_->turnSecondSun(); }); }
+void TFZarvel::turnSecondSun() {
+    act([&] { game_->turnSecondSun(); });
+}
 
 // ---- mouse moves ----
 
@@ -254,14 +311,15 @@ void TFZarvel::hoverOver(QWidget* w, const QMouseEvent* e) {
     QWidget* control = controlOf(w);
     while (control && !control->isEnabled()) control = controlOf(control->parentWidget());
     if (!control) return;
-    const QString name = control->objectName();
-    const Control* row = controlNamed(name.toStdString());
+    const std::optional<Widget> widget = widgetNamed(control->objectName().toStdString());
+    if (!widget) return;
+    const Control* row = controlRow(*widget);
     if (row && row->pointing == Pointing::Map)
         pointAtMap(w == control ? e->position().toPoint() : control->mapFrom(w, e->position().toPoint()));
     else if (row && row->pointing != Pointing::Hint)
         pointAt(*row);
-    else if (Game::hasHint(name.toStdString()))
-        pointAtHinted(name);
+    else if (Game::hasHint(*widget))
+        pointAtHinted(*widget);
 }
 
 bool TFZarvel::eventFilter(QObject* watched, QEvent* event) {

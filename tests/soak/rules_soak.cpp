@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long soak of the rules: `zarvel_soak ACTIONS SEED` plays that many random actions, checking after each.
 #include <chrono>
 #include <cstdio>

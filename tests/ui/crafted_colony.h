@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A colony written straight into the tables: every kind of cell on the two bottom rows of the map, drawn.
 #pragma once
 

@@ -1,4 +1,5 @@
-// Drops the offscreen platform's one warning that every dialog repeats, so test output shows what matters.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drops the offscreen platform's warnings that every dialog and popup repeats, so test output shows what matters.
 #pragma once
 
 #include <QtGlobal>
@@ -10,7 +11,9 @@ namespace detail {
 inline QtMessageHandler previousHandler = nullptr;
 
 inline void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+    for (const char* unsupported :
+         {"does not support propagateSizeHints", "does not support raise()", "does not support grabbing the keyboard"})
+        if (message.contains(QLatin1String(unsupported))) return;
     if (previousHandler)
         previousHandler(type, context, message);
     else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: what a handler throws is shown in a box, and the program carries on.
 #include <QMessageBox>
 #include <stdexcept>

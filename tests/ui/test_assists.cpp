@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys, the map's frame, where a building may stand, one click for many hands, double clicks, names for readers.
 #include <QAccessible>
 #include <QGroupBox>
@@ -108,14 +109,15 @@ TEST_F(Assisted, EscapeClosesWhatIsOpenOrCancelsWhatIsArmed) {
 TEST_F(Assisted, EveryKeyDoesWhatItsControlsClickDoesAndItsTooltipNamesIt) {
     g().colony.gs.population = 300;
     for (const ControlKeys& k : kControlKeys) {
-        SCOPED_TRACE(std::string(k.control));
-        const Control* c = controlNamed(k.control);
+        const char* name = nameOf(k.control);
+        SCOPED_TRACE(name);
+        const Control* c = controlRow(k.control);
         ASSERT_TRUE(c && c->click);
-        EXPECT_TRUE(w(k.control.data())->toolTip().endsWith(QStringLiteral("Клавиша: ") +
-                                                             QKeySequence(k.keys[0]).toString(QKeySequence::NativeText)) ||
-                    w(k.control.data())->toolTip().contains(QStringLiteral("Клавиша: ") +
-                                                            QKeySequence(k.keys[0]).toString(QKeySequence::NativeText) + ", "))
-            << w(k.control.data())->toolTip().toStdString();
+        EXPECT_TRUE(w(name)->toolTip().endsWith(QStringLiteral("Клавиша: ") +
+                                                QKeySequence(k.keys[0]).toString(QKeySequence::NativeText)) ||
+                    w(name)->toolTip().contains(QStringLiteral("Клавиша: ") +
+                                                QKeySequence(k.keys[0]).toString(QKeySequence::NativeText) + ", "))
+            << w(name)->toolTip().toStdString();
         if (c->click->act != Act::SelectKind) continue;
         key(k.keys[0]);
         EXPECT_TRUE(g().session.armed == Armed::Build);
@@ -160,8 +162,8 @@ TEST_F(Assisted, ShiftClickStaffsOrEmptiesTheBuildingInOneLine) {
     EXPECT_EQ(g().colony.buildings[field].workers, ploughmen);
 
     QTest::mouseClick(w("BMinus"), Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(memo(), "Принято на работу колонистов: " + std::to_string(ploughmen) + "|Уволено с работы колонистов: " +
-                          std::to_string(ploughmen));
+    EXPECT_EQ(memo(), "Принято на работу колонистов: " + std::to_string(ploughmen) +
+                          "|Уволено с работы колонистов: " + std::to_string(ploughmen));
     EXPECT_EQ(g().colony.buildings[field].workers, 0);
     EXPECT_EQ(g().colony.gs.workers, 0);
 }
@@ -198,7 +200,10 @@ TEST_F(Assisted, TheOutlineShowsWhereTheSelectedKindMayStandAndWhyNot) {
         {Qt::Key_0, {4, 5}, true, ""},
         {Qt::Key_0, {5, 6}, false, "Шахту можно построить только слева или справа от гор!"},
         {Qt::Key_7, {1, 1}, false, "Надо строить на свободном месте и наше население должно быть более 60 человек!!!"},
-        {Qt::Key_1, {1, 1}, false, "Дом надо строить возле поля или городского центра! Наши жители очень любят такие места! :)"},
+        {Qt::Key_1,
+         {1, 1},
+         false,
+         "Дом надо строить возле поля или городского центра! Наши жители очень любят такие места! :)"},
     };
     const QImage map = w("imPole")->grab().toImage();
     for (const Case& c : cases) {
@@ -256,9 +261,9 @@ TEST_F(Assisted, TheCuesCanBeSwitchedOffAndTheChoiceIsKept) {
 
 TEST_F(Assisted, EveryControlHasANameAndADescriptionForScreenReaders) {
     for (const Control& c : kControls) {
-        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(c.name.data()));
+        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(nameOf(c.widget)));
         if (!widget) continue;  // a menu item speaks its own caption
-        SCOPED_TRACE(std::string(c.name));
+        SCOPED_TRACE(nameOf(c.widget));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(a, nullptr);
         if (widget->isVisible() || c.pointing != Pointing::CensusFilter) {  // a filter's name is its caption, set later

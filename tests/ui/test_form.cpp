@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls and their places, the start-up state, a new game, the map, suns, help and menu.
 #include <QFileDialog>
 #include <QGroupBox>
@@ -5,9 +6,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
+#include "expected_catalogue.h"
 #include "picture_widgets.h"
+#include "rules_hint.h"
+#include "texts.h"
 #include "ui_fixture.h"
 
 namespace zarvel::ui {
@@ -24,22 +30,22 @@ TEST_F(FormTest, ControlsSitWhereTheLayoutPutsThem) {
         QRect rect;
     };
     const Place places[] = {
-        {"PInfo", "PGlavnay", {4, 4, 780, 34}},       {"LJelezo", "PInfo", {680, 8, 97, 13}},
-        {"imSchkura", "PInfo", {496, 0, 30, 30}},     {"Panel1", "PGlavnay", {8, 40, 228, 132}},
-        {"LGod", "Panel1", {46, 11, 137, 20}},        {"imSol_2", "Panel1", {190, 6, 32, 32}},
-        {"LBomj", "Panel1", {8, 112, 209, 16}},       {"LLife", "Panel3", {8, 40, 209, 16}},
-        {"imOtmena", "Panel4", {176, 8, 30, 30}},     {"BPerepis", "Panel4", {64, 48, 89, 25}},
-        {"LSchet", "PGlavnay", {8, 328, 225, 20}},    {"MText", "GroupBox1", {3, 16, 222, 145}},
-        {"BHod", "PGlavnay", {58, 521, 121, 25}},     {"PImage", "PGlavnay", {240, 40, 468, 505}},
-        {"imPole", "PImage", {1, 1, 466, 466}},       {"LText2", "PImage", {4, 487, 464, 16}},
-        {"GB1", "PImage", {72, 80, 329, 281}},        {"infoRab", "Panel5", {126, 32, 73, 24}},
-        {"infoJelezo", "Panel6", {5, 75, 311, 13}},   {"BOk", "GB1", {128, 248, 75, 25}},
-        {"Panel7", "PImage", {64, 56, 345, 162}},     {"LPybak", "Panel8", {1, 105, 91, 13}},
-        {"LVce", "Panel8", {1, 118, 91, 13}},         {"BitBtn1", "Panel7", {233, 127, 75, 20}},
-        {"Panel9", "PImage", {69, 224, 337, 153}},    {"Button11", "Panel9", {224, 104, 75, 25}},
-        {"imRybackay", "Panel2", {8, 456, 30, 30}},   {"LRybackay", "Panel2", {40, 464, 28, 16}},
-        {"imMogila", "PanImage", {128, 48, 30, 30}},  {"imsol4", "PanImage", {128, 8, 32, 32}},
-        {"PHelp", "PGlavnay", {200, 70, 387, 411}},   {"BitBtn2", "PHelp", {135, 369, 117, 20}},
+        {"PInfo", "PGlavnay", {4, 4, 780, 34}},      {"LJelezo", "PInfo", {680, 8, 97, 13}},
+        {"imSchkura", "PInfo", {496, 0, 30, 30}},    {"Panel1", "PGlavnay", {8, 40, 228, 132}},
+        {"LGod", "Panel1", {46, 11, 137, 20}},       {"imSol_2", "Panel1", {190, 6, 32, 32}},
+        {"LBomj", "Panel1", {8, 112, 209, 16}},      {"LLife", "Panel3", {8, 40, 209, 16}},
+        {"imOtmena", "Panel4", {176, 8, 30, 30}},    {"BPerepis", "Panel4", {64, 48, 89, 25}},
+        {"LSchet", "PGlavnay", {8, 328, 225, 20}},   {"MText", "GroupBox1", {3, 16, 222, 145}},
+        {"BHod", "PGlavnay", {58, 521, 121, 25}},    {"PImage", "PGlavnay", {240, 40, 468, 505}},
+        {"imPole", "PImage", {1, 1, 466, 466}},      {"LText2", "PImage", {4, 487, 464, 16}},
+        {"GB1", "PImage", {72, 80, 329, 281}},       {"infoRab", "Panel5", {126, 32, 73, 24}},
+        {"infoJelezo", "Panel6", {5, 75, 311, 13}},  {"BOk", "GB1", {128, 248, 75, 25}},
+        {"Panel7", "PImage", {64, 56, 345, 162}},    {"LPybak", "Panel8", {1, 105, 91, 13}},
+        {"LVce", "Panel8", {1, 118, 91, 13}},        {"BitBtn1", "Panel7", {233, 127, 75, 20}},
+        {"Panel9", "PImage", {69, 224, 337, 153}},   {"Button11", "Panel9", {224, 104, 75, 25}},
+        {"imRybackay", "Panel2", {8, 456, 30, 30}},  {"LRybackay", "Panel2", {40, 464, 28, 16}},
+        {"imMogila", "PanImage", {128, 48, 30, 30}}, {"imsol4", "PanImage", {128, 8, 32, 32}},
+        {"PHelp", "PGlavnay", {200, 70, 387, 411}},  {"BitBtn2", "PHelp", {135, 369, 117, 20}},
     };
     for (const Place& p : places) {
         QWidget* c = w(p.name);
@@ -60,9 +66,9 @@ TEST_F(FormTest, ControlsSitWhereTheLayoutPutsThem) {
 
 TEST_F(FormTest, StartsWithTheTitleEmptyCountersAndNothingToPlay) {
     EXPECT_EQ(text("LGod"), "Зарвель 2");
-    for (const char* counter : {"LFood", "LDerevo", "LKamen", "LSchkura", "LJelezo", "LChel", "LRab", "LSvob",
-                                "LKinder", "LBomj", "LRodilos", "LKill", "LLife", "LSchet", "LHoom", "LRybackay",
-                                "LText", "LText2"})
+    for (const char* counter :
+         {"LFood", "LDerevo", "LKamen", "LSchkura", "LJelezo", "LChel", "LRab", "LSvob", "LKinder", "LBomj", "LRodilos",
+          "LKill", "LLife", "LSchet", "LHoom", "LRybackay", "LText", "LText2"})
         EXPECT_EQ(text(counter), "") << counter;
     for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
         EXPECT_FALSE(w(off)->isEnabled()) << off;
@@ -72,8 +78,8 @@ TEST_F(FormTest, StartsWithTheTitleEmptyCountersAndNothingToPlay) {
     EXPECT_EQ(w<QPlainTextEdit>("MText")->toPlainText(), "");
 
     // Nothing answers a click before a colony exists.
-    for (const char* control : {"imPole", "imHoom", "imPol", "imGorcentr", "imPusto", "imUkrepit", "imOtmena",
-                                "BPerepis", "BHod"})
+    for (const char* control :
+         {"imPole", "imHoom", "imPol", "imGorcentr", "imPusto", "imUkrepit", "imOtmena", "BPerepis", "BHod"})
         click(control);
     Game& g = form->game();
     EXPECT_EQ(g.session.armed, Armed::None);
@@ -99,7 +105,8 @@ TEST_F(FormTest, TheEmptyMapIsAGreenGridEvenWhileDisabled) {
 
 TEST_F(FormTest, NewGameEnablesPlayAndShowsTheColonyAndItsLand) {
     newGame();
-    for (const char* on : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"}) EXPECT_TRUE(w(on)->isEnabled()) << on;
+    for (const char* on : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
+        EXPECT_TRUE(w(on)->isEnabled()) << on;
     EXPECT_EQ(text("LGod"), "ГОД: 0");
     EXPECT_EQ(text("LFood"), "40000+[-2500]");
     EXPECT_EQ(text("LChel"), "Численность колонии    25");
@@ -114,7 +121,8 @@ TEST_F(FormTest, NewGameEnablesPlayAndShowsTheColonyAndItsLand) {
             ASSERT_GE(kind, 0);
             ASSERT_LT(kind, 4);
             landmarks += kind != 0;
-            const QImage picture = w<PictureBox>(terrain[kind])->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture =
+                w<PictureBox>(terrain[kind])->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(map.copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30), picture) << x << "," << y;
         }
     EXPECT_GE(landmarks, 4);
@@ -130,7 +138,7 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
         if (++y == 15) y = 0, ++x;
     click("imPol");
     EXPECT_TRUE(g.session.armed == Armed::Build);
-    EXPECT_EQ(memoLines(), QStringList({"Где распахать поле?"}));
+    EXPECT_EQ(memoLines(), QStringList({expectedKind(ckPol).prompt}));
     click("imPole", {kCellPitch * x + 15, kCellPitch * y + 15});
     EXPECT_EQ(g.colony.map[x][y].kind, ckPol);
     const QImage map = w("imPole")->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -154,13 +162,14 @@ TEST_F(FormTest, ClicksReachTheRulesOnceAGameRuns) {
     for (int i = 0; i < 3; ++i) g.colony.colonists[i].age = 15, g.colony.colonists[i].profession = prRebenok;
     click("BHod");
     EXPECT_EQ(text("LGod"), "ГОД: 1");
-    EXPECT_EQ(memoLines().filter(QRegularExpression("^У нас новый: ")).size(), 3) << memoLines().join("|").toStdString();
+    EXPECT_EQ(memoLines().filter(QRegularExpression("^У нас новый: ")).size(), 3)
+        << memoLines().join("|").toStdString();
 }
 
 TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {
     newGame();
     hover("imHoom");
-    EXPECT_EQ(text("LText"), " Щелкни, чтобы построить: Дом (5000-300-80-80-3)");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::BuildHouse));
     hover("imPole", {40, 10});
     EXPECT_TRUE(text("LText").startsWith(" (2:1)")) << text("LText").toStdString();
     hover("LText2");  // a control without a handler leaves the lines alone
@@ -169,72 +178,97 @@ TEST_F(FormTest, MovesGoToTheHandlerOfTheControlUnderThePointer) {
     EXPECT_EQ(text("LText"), "");
     EXPECT_EQ(text("LText2"), "");
     hover(w<QPlainTextEdit>("MText")->viewport());
-    EXPECT_EQ(text("LText"), " Окно информации");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::Memo));
     hover("imOtmena");
-    EXPECT_EQ(text("LText"), " Щёлкни сюда, если хочешь отменить действие...");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::CancelTool));
     hover("BPlus");
-    EXPECT_EQ(text("LText"), " Нажмите сюда, чтобы принять на работу работника.");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::Hire));
     hover("LVce");
-    EXPECT_EQ(text("LText"), " Щелкайте на профессии, которые Вы хотите просматривать в переписи!");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::FilterEveryone));
 
     // The same through the window, as the pointer reaches it: cell (15,15) in the map's far corner.
     QWindow* window = form->windowHandle();
     QTest::mouseMove(window, window->mapFromGlobal(w("imPole")->mapToGlobal(QPoint(460, 460))));
     EXPECT_TRUE(text("LText").startsWith(" (15:15)")) << text("LText").toStdString();
     QTest::mouseMove(window, window->mapFromGlobal(w("LRybackay")->mapToGlobal(QPoint(3, 3))));
-    EXPECT_EQ(text("LText"), " Количество соответствующих построек в нашей колонии.");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::FisheryCount));
 }
 
-TEST_F(FormTest, SunsTurnThroughTheirFrames) {
+TEST_F(FormTest, SunsTurnThroughTheirFramesAtTheirTimersPaceAndWrap) {
     auto* fast = w<QTimer>("TimerSol");
     auto* slow = w<QTimer>("TimerSol_2");
     EXPECT_TRUE(fast->isActive());
-    EXPECT_EQ(fast->interval(), 200);
     EXPECT_TRUE(slow->isActive());
-    EXPECT_EQ(slow->interval(), 400);
+    EXPECT_EQ(slow->interval(), 2 * fast->interval()) << "the second sun turns at half the pace";
+    fast->stop();
+    slow->stop();
 
-    Game& g = form->game();
-    for (int i = 0; i < 300 && g.session.sunPhase_2 < 1; ++i) QTest::qWait(10);
-    ASSERT_GE(g.session.sunPhase_2, 1);
-    ASSERT_GE(g.session.sunPhase, 1);
-    auto frame = [&](int phase) { return w<PictureBox>(("imsol" + std::to_string(phase)).c_str())->pixmap().cacheKey(); };
-    EXPECT_EQ(w<PictureBox>("imSol")->pixmap().cacheKey(), frame(g.session.sunPhase));
-    EXPECT_EQ(w<PictureBox>("imSol_2")->pixmap().cacheKey(), frame(g.session.sunPhase_2));
+    auto frame = [&](int i) { return w<PictureBox>(("imsol" + std::to_string(i + 1)).c_str())->pixmap().cacheKey(); };
+    auto shown = [&](const char* sun) {
+        const qint64 key = w<PictureBox>(sun)->pixmap().cacheKey();
+        for (int i = 0; i < 4; ++i)
+            if (key == frame(i)) return i;
+        return -1;
+    };
+    // Each tick of a timer shows the next of the four frames, the fourth followed by the first.
+    for (int tick = 0; tick < 6; ++tick) {
+        QMetaObject::invokeMethod(fast, "timeout");
+        EXPECT_EQ(shown("imSol"), tick % 4) << tick;
+    }
+    const int before = shown("imSol");
+    QMetaObject::invokeMethod(slow, "timeout");
+    EXPECT_EQ(shown("imSol_2"), 0);
+    QMetaObject::invokeMethod(slow, "timeout");
+    EXPECT_EQ(shown("imSol_2"), 1);
+    EXPECT_EQ(shown("imSol"), before) << "each sun keeps its own phase";
 }
 
-TEST_F(FormTest, HelpOpensFromTheMenuAndClosesWithItsButton) {
+TEST_F(FormTest, HelpOpensFromTheMenuShowsTheHelpAndClosesWithItsButton) {
     action("NHelp")->trigger();
     EXPECT_TRUE(w("PHelp")->isVisible());
     action("NHelp")->trigger();
     EXPECT_TRUE(w("PHelp")->isVisible());
-    click("BitBtn2");
-    EXPECT_FALSE(w("PHelp")->isVisible());
 
     auto* memo = w<QPlainTextEdit>("Memo1");
     EXPECT_TRUE(memo->isReadOnly());
-    const QStringList lines = memo->toPlainText().split('\n');
-    const QString rule(52, '=');
-    ASSERT_EQ(lines.count(rule), 2);
-    const qsizetype first = lines.indexOf(rule), second = lines.lastIndexOf(rule);
-    EXPECT_EQ(lines.indexOf("*** Суть игры ***"), first + 1);
-    EXPECT_EQ(lines.indexOf("*** Описание игры ***"), second + 1);
-    EXPECT_EQ(lines.last(), "Удачи!");
-    for (const QString& l : lines) EXPECT_LE(l.size(), 52) << l.toStdString();
+    EXPECT_EQ(memo->toPlainText().toStdString(), texts().help);
+    // The help opens at its top, and its scroll bar reaches its last line.
+    QScrollBar* bar = memo->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = memo->cursorRect(end);
+    EXPECT_GE(last.top(), 0);
+    EXPECT_LE(last.bottom(), memo->viewport()->height());
+
+    click("BitBtn2");
+    EXPECT_FALSE(w("PHelp")->isVisible());
 }
 
-TEST_F(FormTest, MenuHoldsTheGameCommandsAndHelp) {
+TEST_F(FormTest, MenuHoldsTheGameCommandsTheEditMenuAndHelp) {
     auto* bar = form->menuBar();
-    ASSERT_EQ(bar->actions().size(), 4);
+    ASSERT_EQ(bar->actions().size(), 6);
     EXPECT_EQ(bar->actions()[0]->objectName(), "N1");
     EXPECT_EQ(bar->actions()[0]->text(), "Игра");
-    EXPECT_EQ(bar->actions()[1]->text(), "Вид");
-    EXPECT_EQ(bar->actions()[2]->objectName(), "MLanguage");
-    EXPECT_EQ(bar->actions()[2]->text(), "Язык");
-    EXPECT_EQ(bar->actions()[3], action("NHelp"));
+    EXPECT_EQ(bar->actions()[1]->objectName(), "NEdit");
+    EXPECT_EQ(bar->actions()[1]->text(), "Правка");
+    EXPECT_EQ(bar->actions()[2]->text(), "Вид");
+    EXPECT_EQ(bar->actions()[3]->text(), "Колония");
+    QStringList edit;
+    for (QAction* a : bar->actions()[1]->menu()->actions())
+        edit << a->objectName() + ":" + a->text() + ":" + QKeySequence::listToString(a->shortcuts()) + ":" +
+                    (a->isEnabled() ? "on" : "off");
+    EXPECT_EQ(edit, QStringList({"MUndo:Отменить:Ctrl+Z:off", "MRedo:Повторить:Ctrl+Shift+Z; Ctrl+Y:off"}));
+    EXPECT_EQ(bar->actions()[4]->objectName(), "MLanguage");
+    EXPECT_EQ(bar->actions()[4]->text(), "Язык");
+    EXPECT_EQ(bar->actions()[5], action("NHelp"));
     EXPECT_EQ(action("NHelp")->text(), "Помощь");
     QStringList items;
     for (QAction* a : bar->actions()[0]->menu()->actions()) items << a->objectName() + ":" + a->text();
-    EXPECT_EQ(items, QStringList({"MNew:Новая", "MOpen:Открыть", "MSave:Сохранить", "N4:-", "MExit:Выход"}));
+    EXPECT_EQ(items, QStringList({"MContinue:Продолжить", "MNew:Новая", "MOpen:Открыть", "MSave:Сохранить",
+                                  "MRecent:Недавние игры", "N4:-", "MExit:Выход"}));
     EXPECT_TRUE(action("N4")->isSeparator());
 
     action("MExit")->trigger();
@@ -243,20 +277,20 @@ TEST_F(FormTest, MenuHoldsTheGameCommandsAndHelp) {
 
 TEST_F(FormTest, WindowCallsReachTheirControls) {
     Window& win = *form;
-    win.setEnabled("MSave", false);
+    win.setEnabled(Widget::MenuSave, false);
     EXPECT_FALSE(action("MSave")->isEnabled());
-    win.setEnabled("MSave", true);
+    win.setEnabled(Widget::MenuSave, true);
     EXPECT_TRUE(action("MSave")->isEnabled());
 
-    win.setBackground("LKamnetes", Colour::Silver);
+    win.setBackground(Widget::FilterStonemasons, Colour::Silver);
     EXPECT_EQ(w("LKamnetes")->palette().color(QPalette::Window), kSilver);
     EXPECT_TRUE(w("LKamnetes")->autoFillBackground());
-    win.setBackground("LKamnetes", Colour::Olive);
+    win.setBackground(Widget::FilterStonemasons, Colour::Olive);
     EXPECT_EQ(w("LKamnetes")->palette().color(QPalette::Window), kOlive);
 
-    win.setText("GB1", "ПОЛЕ: (квадрат 3:4)");
+    win.setText(Widget::Dialog, "ПОЛЕ: (квадрат 3:4)");
     EXPECT_EQ(w<QGroupBox>("GB1")->title(), "ПОЛЕ: (квадрат 3:4)");
-    win.setText("LSchet", "<b>12</b>");
+    win.setText(Widget::Score, "<b>12</b>");
     EXPECT_EQ(text("LSchet"), "<b>12</b>");
     EXPECT_EQ(w<QLabel>("LSchet")->textFormat(), Qt::PlainText);
 

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lines under the map as the mouse moves over the real window: cells, every control's hint, before a game.
+#include "rules_hint.h"
 #include "ui_fixture.h"
 #include "ui_soak.h"
 
@@ -81,91 +83,62 @@ TEST_F(Hints, TheMapDescribesTheCellUnderThePointer) {
     glide("LFood", {5, 5});
     EXPECT_EQ(g().colony.gs.hoverX, 8);
     EXPECT_EQ(g().colony.gs.hoverY, 1);
-    EXPECT_EQ(text("LText"), " Это кол.еды в нашей колонии, + [кол.еды которое мы получим за год].");
+    EXPECT_EQ(text("LText"), rulesHint(Widget::Food).toStdString());
 }
 
-TEST_F(Hints, EveryControlTellsWhatItIs) {
+// Each control hands the pointer to the rules' query for it; what those queries say is checked with the rules.
+TEST_F(Hints, EveryControlReachesItsHint) {
     newGame();
     craftField();
-    const char* counter = " Количество соответствующих построек в нашей колонии.";
-    const char* food = " Это кол.еды в нашей колонии, + [кол.еды которое мы получим за год].";
-    const char* wood = " Это кол.древесины в нашей колонии, + [кол.древесины которое мы получим за год].";
-    const char* stone = " Это кол.камней в нашей колонии, + [кол.камней которое мы получим за год].";
-    const char* hides = " Это кол.шкур в нашей колонии, + [кол.шкур которое мы получим за год].";
-    const char* iron = " Это кол.железа в нашей колонии, + [кол.железа которое мы получим за год].";
-    const char* sun = " Ну-у-у, это же солнышко! :) ишь как светит!!! :)))";
-    const std::pair<const char*, const char*> main[] = {
-        {"imHoom", " Щелкни, чтобы построить: Дом (5000-300-80-80-3)"},
-        {"imPol", "Щелкни, чтобы распахать: Поле (20000-300-80-60-0)"},
-        {"imZakroma", " Щелкни, чтобы построить: Закрома (200-500-500-130-0)"},
-        {"imLesopilka", " Щелкни, чтобы построить: Лесопилка (5000-80-0-60-0)"},
-        {"imKamenolomny", " Щелкни, чтобы построить: Каменоломня (2000-200-20-40-1)"},
-        {"imStorojka", " Щелкни, чтобы построить: Сторожка (3000-300-100-20-1)"},
-        {"imMasterskay", " Щелкни, чтобы построить: Мастерская (10000-600-600-600-400)"},
-        {"imSchkola", " Щелкни, чтобы построить: Школа (6000-400-700-150-0)"},
-        {"imBolnica", " Щелкни, чтобы построить: Больница (2000-800-1000-500-200)"},
-        {"imSchahta", " Щелкни, чтобы построить: Шахта (8000-600-300-0-50)"},
-        {"imRabpos", " Щелкни, чтобы построить: Рабочий поселок (10000-1000-800-800-160)"},
-        {"imRybackay", " Щелкни, чтобы построить: Рыбацкая (0-30-5-10-0)"},
-        {"imGorcentr", " Щелкни, чтобы построить: Городской центр (50000-1500-3000-1000-1500)"},
-        {"LSchet", " Ваш счет игры! Оценка Ваших способностей, как старосты."},
-        {"imPusto", " Снести постройку. Ресурсов не требуется, ломать - не строить! :)"},
-        {"imUkrepit", " Укрепить постройку на 30 лет (10000-3000-2000-500-250)"},
-        {"imFood", food}, {"LFood", food}, {"imDerevo", wood}, {"LDerevo", wood}, {"imKamen", stone},
-        {"LKamen", stone}, {"imSchkura", hides}, {"LSchkura", hides}, {"imJelezo", iron}, {"LJelezo", iron},
-        {"imSol", sun}, {"imSol_2", sun},
-        {"LGod", " Столько лет прошло со дня основания!"},
-        {"LChel", " Здесь Вы можете видеть общую численность нашей колонии"},
-        {"LRab", " Количество работающих(занятых) людей в колонии"},
-        {"LSvob", " Вот столько у нас нахлебников. Сэр, заставьте их работать!"},
-        {"LKinder", " Количество детей в колонии."},
-        {"LBomj", " Количество БОМЖей в колонии. Лучше бы их не было, а то, знаете ли, какие они...угу-гу-у-у"},
-        {"LRodilos", " Количество новорожденных за год! Дети - цветы жизни! :) Господа, дарите их женщинам! :)"},
-        {"LKill", " Количество умерших за год. :(  Неприятная статистика, когда больше нуля."},
-        {"LLife", " Средняя продолжительность жизни людей в колонии."},
-        {"Panel1", ""}, {"PImage", ""}, {"LText", ""}, {"Panel3", ""}, {"Panel4", ""}, {"Panel2", ""}, {"PGlavnay", ""},
-        {"BHod", " Щелкни на эту кнопочку, если все указания на следующий год даны..."},
-        {"GroupBox1", " Окно информации"}, {"MText", " Окно информации"},
-        {"LHoom", counter}, {"LPole", counter}, {"LZakroma", counter}, {"LLesopilka", counter},
-        {"LKamenolomny", counter}, {"LStorojka", counter}, {"LMasterskay", counter}, {"LSchkola", counter},
-        {"LBolnica", counter}, {"LSchahta", counter}, {"LRabpos", counter}, {"LRybackay", counter},
+    // Back over the field, one pixel aside from the last time, so that the move is seen.
+    int nudge = 0;
+    auto overField = [&] { glide("imPole", QPoint(16 + nudge++ % 2, 16)); };
+    // What the rules show for a control when asked directly, over the field's two lines.
+    auto asked = [&](Widget widget) {
+        overField();
+        const Control* row = controlRow(widget);
+        if (row && row->pointing == Pointing::BuildButton)
+            g().pointAtBuildButton(row->click->arg);
+        else if (row && row->pointing == Pointing::CensusFilter)
+            g().pointAtCensusFilter();
+        else if (row && row->pointing == Pointing::Cancel)
+            g().pointAtCancel();
+        else
+            g().pointAt(widget);
+        return lines();
     };
-    for (auto [control, hint] : main) {
-        SCOPED_TRACE(control);
-        glideOverCell(0, 0);
+    auto check = [&](Widget widget) {
+        SCOPED_TRACE(nameOf(widget));
+        const std::string expected = asked(widget);
+        overField();
         ASSERT_EQ(text("LText2"), kFieldSecond);
-        glideOver(control);
-        EXPECT_EQ(lines(), std::string(hint) + "|");
-    }
+        glideOver(nameOf(widget));
+        EXPECT_EQ(lines(), expected);
+        EXPECT_NE(lines(),
+                  std::string(" (1:1)  ПОЛЕ. А здесь мы выращиваем зерно! (прослужит: 96 лет)|") + kFieldSecond)
+            << "the control reached no hint";
+    };
+    for (int32_t k = 0; k < 13; ++k) check(nthOf(Widget::BuildHouse, k));
+    for (Widget widget :
+         {Widget::Score,    Widget::DemolishTool, Widget::FortifyTool, Widget::FoodIcon, Widget::Food,
+          Widget::WoodIcon, Widget::Wood,         Widget::StoneIcon,   Widget::Stone,    Widget::HidesIcon,
+          Widget::Hides,    Widget::IronIcon,     Widget::Iron,        Widget::Sun,      Widget::SecondSun,
+          Widget::Year,     Widget::Population,   Widget::Workers,     Widget::Idle,     Widget::Children,
+          Widget::Homeless, Widget::Born,         Widget::Died,        Widget::Life,     Widget::LeftTop,
+          Widget::MapPanel, Widget::HintLine,     Widget::LeftMiddle,  Widget::Tools,    Widget::Right,
+          Widget::Main,     Widget::EndYear,      Widget::MemoBox,     Widget::Memo})
+        check(widget);
+    for (int32_t k = 0; k < 12; ++k) check(nthOf(Widget::HouseCount, k));
 
     // The building dialog, open over the map.
     glideOverCell(0, 0);
     pointer.click(w("imPole"), QPoint(16, 16));
     ASSERT_TRUE(w("GB1")->isVisible());
-    const std::pair<const char*, const char*> dialog[] = {
-        {"BMinus", " Нажмите сюда, чтобы уволить работника."},
-        {"BPlus", " Нажмите сюда, чтобы принять на работу работника."},
-        {"BOk", " Нажмите сюда, чтобы закрыть это окно."},
-        {"GB1", ""},
-        {"infoSrok", " Показывает, сколько простоит выбранное строение лет."},
-        {"infoMest", " Показывает, могут ли жители нашей колонии селиться в выбранном строении."},
-        {"infoMaxrab", " Показывает, сколько в выбранном строении может работать колонистов."},
-        {"StaticText1", ""},
-        {"Panel5", ""},
-        {"infoRab", " Количество работающих колонистов в выбранном строении."},
-        {"StaticText2", ""},
-        {"infoFood", " Показывает, доход еды."},
-        {"infoDerevo", " Показывает, доход древесины."},
-        {"infoKamen", " Показывает, доход камня."},
-        {"infoSchkura", " Показывает, доход шкурок."},
-        {"infoJelezo", " Показывает, доход железа."},
-    };
-    for (auto [control, hint] : dialog) {
-        SCOPED_TRACE(control);
-        glideOverCell(0, 0);
-        glideOver(control);
-        EXPECT_EQ(lines(), std::string(hint) + "|");
-    }
+    for (Widget widget : {Widget::Fire, Widget::Hire, Widget::CloseDialog, Widget::Dialog, Widget::DialogLifetime,
+                          Widget::DialogPlaces, Widget::DialogMaxWorkers, Widget::WorkingCaption,
+                          Widget::DialogWorkersPart, Widget::DialogWorking, Widget::IncomeCaption})
+        check(widget);
+    for (int32_t r = 0; r < kResources; ++r) check(nthOf(Widget::DialogFood, r));
     glideOverCell(0, 0);
     glideOver("Panel6");  // the income frame has no hint of its own
     EXPECT_EQ(lines(), " (1:1)  ПОЛЕ. А здесь мы выращиваем зерно! (прослужит: 96 лет)|" + std::string(kFieldSecond));
@@ -174,37 +147,30 @@ TEST_F(Hints, EveryControlTellsWhatItIs) {
     // The census labels and the cancel button change the first line only.
     pointer.click(w("BPerepis"));
     ASSERT_TRUE(w("Panel7")->isVisible());
-    for (const char* label :
-         {"LPahar", "LLesorub", "LKamnetes", "LOhotnik", "LMaster", "LVrach", "LSchahter", "LRaboch", "LPybak", "LVce"}) {
-        SCOPED_TRACE(label);
-        glideOverCell(0, 0);
-        glideOver(label);
-        EXPECT_EQ(lines(), " Щелкайте на профессии, которые Вы хотите просматривать в переписи!|" + std::string(kFieldSecond));
-    }
-    glideOverCell(0, 0);
-    glideOver("imOtmena");
-    EXPECT_EQ(lines(), " Щёлкни сюда, если хочешь отменить действие...|" + std::string(kFieldSecond));
+    for (int32_t k = 0; k <= kFilterAll; ++k) check(nthOf(Widget::FilterPloughmen, k));
+    check(Widget::CancelTool);
+    EXPECT_EQ(text("LText2"), kFieldSecond);
 }
 
 // Before a game the play panels are disabled, and a move over a disabled control counts as a move over the
 // nearest enabled panel around it: the plain panels empty both lines, the controls outside them keep their hints.
 TEST_F(Hints, BeforeAGameTheDisabledPanelsEmptyTheLines) {
-    const std::pair<const char*, const char*> moves[] = {
+    const std::pair<const char*, std::string> moves[] = {
         {"imHoom", ""},    // Panel2, disabled: the main panel
         {"LGod", ""},      // Panel1
         {"LRodilos", ""},  // Panel3
         {"imOtmena", ""},  // Panel4: not even the cancel hint
         {"BHod", ""},      // disabled itself
         {"imPole", ""},    // the map: its panel, and the cell is not taken
-        {"LSchet", " Ваш счет игры! Оценка Ваших способностей, как старосты."},
-        {"MText", " Окно информации"},
+        {"LSchet", rulesHint(Widget::Score).toStdString()},
+        {"MText", rulesHint(Widget::Memo).toStdString()},
     };
     for (auto [control, hint] : moves) {
         SCOPED_TRACE(control);
         glide("LFood", {5, 5});
-        ASSERT_EQ(text("LText"), " Это кол.еды в нашей колонии, + [кол.еды которое мы получим за год].");
+        ASSERT_EQ(text("LText"), rulesHint(Widget::Food).toStdString());
         glide(control, {10, 10});
-        EXPECT_EQ(lines(), std::string(hint) + "|");
+        EXPECT_EQ(lines(), hint + "|");
     }
     EXPECT_EQ(g().colony.gs.hoverX, 0);
     EXPECT_EQ(g().colony.gs.hoverY, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language menu: Russian on a first start, English at once and back, every caption and hint following, the
 // memo keeping its lines, the colony untouched, and the choice kept for the next start.
 #include <QGroupBox>

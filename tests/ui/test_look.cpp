@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the window: the longest texts fit their controls, the pictures tell the cells apart, and a doubled
 // screen enlarges pictures and glyphs by whole pixels.
 #include <QFontInfo>
@@ -264,7 +265,12 @@ TEST_F(LookTest, ADoubledScreenRepeatsPixelsOfPicturesAndGlyphs) {
         const QImage once = rgb(w(name)->grab());
         EXPECT_EQ(twice(w(name)), once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)) << name;
     }
-    for (const char* name : {"BHod", "BPerepis", "BOk", "BitBtn1"}) {
+    // The census's " Ok" keeps its glyph while the census is locked.
+    const struct {
+        const char* name;
+        bool greysOut;
+    } buttons[] = {{"BHod", true}, {"BPerepis", true}, {"BOk", true}, {"BitBtn1", false}};
+    for (const auto [name, greysOut] : buttons) {
         auto* b = w<QPushButton>(name);
         const QImage glyph = b->icon().pixmap(b->iconSize(), 1.0).toImage();
         const QPixmap doubled = b->icon().pixmap(b->iconSize(), 2.0);
@@ -272,7 +278,7 @@ TEST_F(LookTest, ADoubledScreenRepeatsPixelsOfPicturesAndGlyphs) {
         const QImage big = glyph.scaled(glyph.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         EXPECT_EQ(doubled.toImage().convertToFormat(QImage::Format_ARGB32), big.convertToFormat(QImage::Format_ARGB32))
             << name;
-        EXPECT_NE(b->icon().pixmap(b->iconSize(), 1.0, QIcon::Disabled).toImage(), glyph) << name << " greys out";
+        EXPECT_EQ(b->icon().pixmap(b->iconSize(), 1.0, QIcon::Disabled).toImage() != glyph, greysOut) << name;
     }
 }
 

@@ -1,6 +1,9 @@
-// A player's paths through the real window: building every kind, tools, staffing, the census, years, famine, extinction.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A player's paths through the real window: building every kind, tools, staffing, the census, years, famine,
+// extinction.
 #include <QGroupBox>
 
+#include "expected_catalogue.h"
 #include "ui_fixture.h"
 #include "ui_soak.h"
 
@@ -36,14 +39,20 @@ struct Play : FormTest {
         g().RedrawMap();
     }
     void craftPopulation(int32_t n) {
-        for (int32_t i = 25; i < n; ++i) g().colony.colonists[static_cast<size_t>(i)] = g().colony.colonists[static_cast<size_t>(i % 25)];
+        for (int32_t i = 25; i < n; ++i)
+            g().colony.colonists[static_cast<size_t>(i)] = g().colony.colonists[static_cast<size_t>(i % 25)];
         g().colony.gs.population = n;
     }
 
     QImage cellOnMap(int x, int y) {
-        return w<MapView>("imPole")->image().copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
+        return w<MapView>("imPole")
+            ->image()
+            .copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30)
+            .convertToFormat(QImage::Format_RGB32);
     }
-    QImage picture(const char* name) { return w<PictureBox>(name)->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage picture(const char* name) {
+        return w<PictureBox>(name)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     std::string text(const char* name) { return FormTest::text(name).toStdString(); }
     std::string memo() { return memoLines().join('|').toStdString(); }
 };
@@ -58,12 +67,9 @@ TEST_F(Play, EveryKindGoesUpWhereItsRuleHoldsAndIsRefusedWhereItDoesNot) {
     g().colony.gs.stock = {900000, 90000, 90000, 90000, 90000};
     craftPopulation(201);
     const char* occupied = "Здесь нельзя строить!";
-    const char* anywhere = "Покажите место, где построить";
     struct Row {
         const char* button;
         TCellKind kind;
-        Resources cost;
-        const char* prompt;
         int refuseX, refuseY;
         int32_t refusedPopulation;  // 0: the rule fails on the cell, not on the population
         const char* refusal;
@@ -71,54 +77,51 @@ TEST_F(Play, EveryKindGoesUpWhereItsRuleHoldsAndIsRefusedWhereItDoesNot) {
         const char* success;
         const char* counter;
     } const rows[] = {
-        {"imPol", ckPol, {20000, 300, 80, 60, 0}, "Где распахать поле?", 5, 5, 0, occupied, 1, 1,
+        {"imPol", ckPol, 5, 5, 0, occupied, 1, 1,
          "Поле распахано! Теперь отправьте на него работать свободных пахарей!", "LPole"},
-        {"imHoom", ckHoom, {5000, 300, 80, 80, 3}, "Куда прикажете поставить дом?", 2, 2, 0,  // the field is diagonal
+        {"imHoom", ckHoom, 2, 2, 0,  // the field is diagonal
          "Дом надо строить возле поля или городского центра! Наши жители очень любят такие места! :)", 2, 1,
          "Дом построен, а значит наши колонисты не станут БОМЖами! :)", "LHoom"},
-        {"imZakroma", ckZakroma, {200, 500, 500, 130, 0}, "Для закромов выбирайте место получше, чтоб не пропало ничего!",
-         10, 10, 0, "Сооружайте закрома возле домов, так надежней!", 3, 1,
+        {"imZakroma", ckZakroma, 10, 10, 0, "Сооружайте закрома возле домов, так надежней!", 3, 1,
          "Закрома построены! Будет где хранить урожай! :)", "LZakroma"},
-        {"imLesopilka", ckLesopilka, {5000, 80, 0, 60, 0}, "Выберите место для лесопилки возле леса!", 10, 10, 0,
-         "В этом месте нет леса для заготовки... постройте поближе к лесу!", 9, 4,
-         "Лесопилка сооружена! Отправьте лесорубов на заготовку древесины, нам еще так много предстоит построить!",
+        {"imLesopilka", ckLesopilka, 10, 10, 0, "В этом месте нет леса для заготовки... постройте поближе к лесу!", 9,
+         4, "Лесопилка сооружена! Отправьте лесорубов на заготовку древесины, нам еще так много предстоит построить!",
          "LLesopilka"},
-        {"imKamenolomny", ckKamenolomny, {2000, 200, 20, 40, 1}, "Выберите место в горах для каменоломни", 10, 10, 0,
-         "Каменоломню нужно строить в горном районе.", 5, 4,
+        {"imKamenolomny", ckKamenolomny, 10, 10, 0, "Каменоломню нужно строить в горном районе.", 5, 4,
          "У нас есть каменоломня, отправьте туда работать камнетесов.", "LKamenolomny"},
-        {"imStorojka", ckStorojka, {3000, 300, 100, 20, 1}, "Сторожку лучше строить ближе к лесу!", 10, 10, 0,
-         "Зверья в лесу больше! Так что лучше строить сторожку возле леса.", 9, 6,
+        {"imStorojka", ckStorojka, 10, 10, 0, "Зверья в лесу больше! Так что лучше строить сторожку возле леса.", 9, 6,
          "Теперь наши охотники могут приносить нам добычу и шкуры! :)", "LStorojka"},
-        {"imMasterskay", ckMasterskay, {10000, 600, 600, 600, 400}, anywhere, 7, 7, 60,
+        {"imMasterskay", ckMasterskay, 7, 7, 60,
          "Надо строить на свободном месте и наше население должно быть более 60 человек!!!", 7, 7,
          "Вот это да-а-а! Мастерская! Теперь наши здания будут дольше служить, вот только туда бы работать послать "
          "мастеров?! ;)",
          "LMasterskay"},
-        {"imSchkola", ckSchkola, {6000, 400, 700, 150, 0}, anywhere, 1, 1, 0, occupied, 7, 9,
+        {"imSchkola", ckSchkola, 1, 1, 0, occupied, 7, 9,
          "У нас есть школа! Теперь наши колонисты смогут переучиваться на другие специальности.", "LSchkola"},
-        {"imGorcentr", ckGorcentr, {50000, 1500, 3000, 1000, 1500}, anywhere, 7, 11, 200,
+        {"imGorcentr", ckGorcentr, 7, 11, 200,
          "Надо строить на свободном месте и наше население должно быть более двухсот человек!!!", 7, 11,
          "Ну-у-у! Теперь у нас есть город! Вместимость наших домов возрасла на 10 мест", nullptr},
-        {"imBolnica", ckBolnica, {2000, 800, 1000, 500, 200}, "Отметьте на карте место под больницу.", 10, 10, 0,
+        {"imBolnica", ckBolnica, 10, 10, 0,
          "Больници могут быть только рядом с городским центром! Нет городского центра, нет и больниц! Вот! :)", 8, 11,
          "У нас появилась больница! Очень хорошо для общества! :)", "LBolnica"},
-        {"imSchahta", ckSchahta, {8000, 600, 300, 0, 50}, anywhere, 5, 6, 0,  // the mountain is above
+        {"imSchahta", ckSchahta, 5, 6, 0,  // the mountain is above
          "Шахту можно построить только слева или справа от гор!", 4, 5, "Шахта построена!", "LSchahta"},
-        {"imRabpos", ckRabpos, {10000, 1000, 800, 800, 160}, anywhere, 10, 10, 0,
-         "Рабочий поселок нужно строить в горном районе.", 6, 5,
+        {"imRabpos", ckRabpos, 10, 10, 0, "Рабочий поселок нужно строить в горном районе.", 6, 5,
          "Рабочий поселок готов! Часть наших колонистов могут жить теперь там!", "LRabpos"},
-        {"imRybackay", ckRybackay, {0, 30, 5, 10, 0}, anywhere, 10, 10, 0,
-         "Чтобы ловить рыбу, поблизости должно быть озеро!", 12, 4, "Рыбацкая построена!", "LRybackay"},
+        {"imRybackay", ckRybackay, 10, 10, 0, "Чтобы ловить рыбу, поблизости должно быть озеро!", 12, 4,
+         "Рыбацкая построена!", "LRybackay"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         const Resources before = g().colony.gs.stock;
+        const ExpectedKind& kind = expectedKind(row.kind);
         tap(row.button);
-        EXPECT_EQ(memo(), row.prompt);
+        EXPECT_EQ(memo(), kind.prompt);
 
         if (row.refusedPopulation > 0) craftPopulation(row.refusedPopulation);
         tapCell(row.refuseX, row.refuseY);
-        EXPECT_EQ(memo(), row.refusal == occupied ? std::string(row.prompt) + "|" + occupied : std::string(row.refusal));
+        EXPECT_EQ(memo(),
+                  row.refusal == occupied ? std::string(kind.prompt) + "|" + occupied : std::string(row.refusal));
         EXPECT_TRUE(g().session.armed == Armed::Build) << "a refusal keeps the kind selected";
         EXPECT_EQ(g().colony.gs.stock, before) << "a refusal costs nothing";
         craftPopulation(201);
@@ -127,8 +130,10 @@ TEST_F(Play, EveryKindGoesUpWhereItsRuleHoldsAndIsRefusedWhereItDoesNot) {
         EXPECT_EQ(memo(), row.success);
         EXPECT_EQ(g().colony.map[row.x][row.y].kind, row.kind);
         EXPECT_FALSE(g().session.armed == Armed::Build);
-        EXPECT_EQ(g().colony.gs.stock, minus(before, row.cost));
-        EXPECT_EQ(text("LFood"), QStringLiteral("%1+[%2]").arg(g().colony.gs.stock[rsFood]).arg(g().colony.gs.income[rsFood]).toStdString());
+        EXPECT_EQ(g().colony.gs.stock, minus(before, kind.cost));
+        EXPECT_EQ(
+            text("LFood"),
+            QStringLiteral("%1+[%2]").arg(g().colony.gs.stock[rsFood]).arg(g().colony.gs.income[rsFood]).toStdString());
         EXPECT_EQ(cellOnMap(row.x, row.y), picture(row.button));
         if (row.counter) {
             EXPECT_EQ(text(row.counter), "1");
@@ -270,9 +275,9 @@ TEST_F(Play, TheCensusPagesUnderAFilterRetrainsAtASchoolAndDismisses) {
     EXPECT_EQ(text("LProf"), "Профессия: Пахарь");
     EXPECT_EQ(text("LTrueRab"), "Трудится! :)");
     const std::pair<const char*, const char*> counts[] = {
-        {"LPahar", "Пахарей 6"},   {"LLesorub", "Лесорубов 7"}, {"LKamnetes", "Камнетесов 5"},
-        {"LOhotnik", "Охотников 4"}, {"LMaster", "Мастеров 0"},  {"LVrach", "Врачей 0"},
-        {"LSchahter", "Шахтеров 0"}, {"LRaboch", "Рабочих 0"},   {"LPybak", "Рыбаков 3"},
+        {"LPahar", "Пахарей 6"},     {"LLesorub", "Лесорубов 7"}, {"LKamnetes", "Камнетесов 5"},
+        {"LOhotnik", "Охотников 4"}, {"LMaster", "Мастеров 0"},   {"LVrach", "Врачей 0"},
+        {"LSchahter", "Шахтеров 0"}, {"LRaboch", "Рабочих 0"},    {"LPybak", "Рыбаков 3"},
     };
     for (auto [label, count] : counts) EXPECT_EQ(text(label), count) << label;
 
@@ -396,7 +401,8 @@ TEST_F(Play, YearsPassThenTheColonyStarvesAndAtLastDiesOut) {
     EXPECT_NEAR(after, lifespans - 4 * 25, 1) << "famine takes four years from everybody (the yearly drift moves one)";
 
     // Everybody's time has come: the panels show the empty colony, then the box, then a new colony.
-    for (int32_t i = 0; i < g().colony.gs.population; ++i) g().colony.colonists[static_cast<size_t>(i)].age = g().colony.colonists[static_cast<size_t>(i)].lifespan;
+    for (int32_t i = 0; i < g().colony.gs.population; ++i)
+        g().colony.colonists[static_cast<size_t>(i)].age = g().colony.colonists[static_cast<size_t>(i)].lifespan;
     std::string box, peopleBehindTheBox;
     whenModal([&](QWidget* modal) {
         auto* b = qobject_cast<QMessageBox*>(modal);

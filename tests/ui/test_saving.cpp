@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening in the real window: the dialogs SD1 and OD1, the boxes, failed saves, damaged files, busy states.
 #include <QDir>
 #include <QFile>
@@ -6,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "ui_fixture.h"
 #include "file_size_limit.h"
+#include "ui_fixture.h"
 #include "ui_soak.h"
 
 namespace zarvel::ui {
@@ -70,7 +71,8 @@ struct Saving : FormTest {
                 pointer.click(w("imPole"), QPoint(kCellPitch * x + 16, 16));
                 ++placed;
             }
-        pointer.click(w("imPole"), QPoint(16 + kCellPitch * g().colony.buildings[0].x, 16));  // the first field's dialog
+        pointer.click(w("imPole"),
+                      QPoint(16 + kCellPitch * g().colony.buildings[0].x, 16));  // the first field's dialog
         pointer.click(w("BPlus"));
         pointer.click(w("BPlus"));
         pointer.click(w("BOk"));
@@ -106,7 +108,8 @@ TEST_F(Saving, ARoundTripGivesTheSameTablesAndTheSameBytesAgain) {
     EXPECT_EQ(run("MSave", path("колония"), &dialogs), "Игра удачно сохранена! :)");
     EXPECT_EQ(dialogs, "SD1");
     const std::vector<uint8_t> saved = bytesOf(path("колония.zrv"));  // the dialog adds the extension
-    EXPECT_EQ(saved.size(), 2000u + 52u * static_cast<size_t>(g().colony.buildingCount) + 21u * static_cast<size_t>(g().colony.gs.population));
+    EXPECT_EQ(saved.size(), 2000u + 52u * static_cast<size_t>(g().colony.buildingCount) +
+                                21u * static_cast<size_t>(g().colony.gs.population));
     EXPECT_EQ(saved, tables);
     const Opened before(saved);
 
@@ -121,7 +124,8 @@ TEST_F(Saving, ARoundTripGivesTheSameTablesAndTheSameBytesAgain) {
     // Saving again, onto the first file, asks nothing and writes the same bytes.
     EXPECT_EQ(save(path("колония.zrv")), "Игра удачно сохранена! :)");
     EXPECT_EQ(bytesOf(path("колония.zrv")), saved);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"колония.zrv"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"колония.zrv", "колония.zrv.csv"}));  // the save and its chronicle, no leftovers
 }
 
 TEST_F(Saving, ASaveThatCannotBeWrittenSaysSoAndKeepsTheEarlierFile) {
@@ -179,7 +183,8 @@ TEST_F(Saving, ADamagedFileIsRefusedAndTheGameStaysExactlyAsItWas) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_EQ(open(path("чужая.zrv")), "Файл не удается открыть! :(");
-    for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"}) EXPECT_FALSE(w(off)->isEnabled()) << off;
+    for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
+        EXPECT_FALSE(w(off)->isEnabled()) << off;
 }
 
 TEST_F(Saving, OpeningIsRefusedWhileAnActionIsUnderWayButSavingWorks) {
@@ -237,10 +242,12 @@ TEST_F(Saving, BeforeAnyGameASaveIsTheResetStateAndOpeningItStartsPlay) {
     ASSERT_EQ(saved.size(), 2000u);
     EXPECT_EQ(saved[56], 1);  // curX
     EXPECT_EQ(saved[60], 1);  // curY
-    for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"}) ASSERT_FALSE(w(off)->isEnabled());
+    for (const char* off : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
+        ASSERT_FALSE(w(off)->isEnabled());
 
     EXPECT_EQ(open(path("пусто.zrv")), "");
-    for (const char* on : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"}) EXPECT_TRUE(w(on)->isEnabled()) << on;
+    for (const char* on : {"Panel1", "Panel2", "Panel3", "Panel4", "imPole", "BHod"})
+        EXPECT_TRUE(w(on)->isEnabled()) << on;
     EXPECT_EQ(text("LGod"), "ГОД: 0");
     EXPECT_EQ(text("LChel"), "Численность колонии    0");
 }

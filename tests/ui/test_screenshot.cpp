@@ -1,6 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a check: with ZARVEL_SCREENSHOT=<file.png> set, saves the window in the scene ZARVEL_SCREENSHOT_SCENE names.
+#include "chronicle_window.h"
 #include "crafted_colony.h"
+#include "played_colony.h"
 #include "ui_fixture.h"
+
+#include <QComboBox>
+#include <QScopeGuard>
 
 namespace zarvel::ui {
 namespace {
@@ -8,13 +14,30 @@ namespace {
 // Scenes: "start" as the program opens; "play" (the default) after a new game, one year and a building chosen;
 // "census" that and the census window; "every" every kind of cell on the map, a hospital under the pointer and
 // the building dialog of a workers' settlement; "cues" a sawmill chosen by its key and the keyboard's frame on a
-// cell where it may not stand. ZARVEL_SCREENSHOT_SHOW=GB1,Panel7,Panel9,PHelp also shows those;
-// ZARVEL_SCREENSHOT_LANGUAGE=en takes it in English.
+// cell where it may not stand; "chronicle" the chronicle window after a colony's 60 years (ZARVEL_SCREENSHOT_CHART
+// its chart's number, ZARVEL_SCREENSHOT_WAIT milliseconds to keep it on the screen).
+// ZARVEL_SCREENSHOT_SHOW=GB1,Panel7,Panel9,PHelp also shows those; ZARVEL_SCREENSHOT_LANGUAGE=en takes it in English.
 TEST_F(FormTest, Screenshot) {
     const QString path = qEnvironmentVariable("ZARVEL_SCREENSHOT");
     if (path.isEmpty()) GTEST_SKIP() << "set ZARVEL_SCREENSHOT to a PNG path to take one";
     const QString scene = qEnvironmentVariable("ZARVEL_SCREENSHOT_SCENE", QStringLiteral("play"));
-    if (qEnvironmentVariable("ZARVEL_SCREENSHOT_LANGUAGE") == "en") form->speak(Language::English);
+    const bool english = qEnvironmentVariable("ZARVEL_SCREENSHOT_LANGUAGE") == "en";
+    if (english) form->speak(Language::English);
+    const auto speakBack = qScopeGuard([&] {
+        if (english) form->speak(Language::Russian);
+    });
+    if (scene == "chronicle") {
+        playColony(*form, 60);
+        action("MChronicle")->trigger();
+        auto* chronicle = w<ChronicleWindow>("WChronicle");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(chronicle));
+        if (const QString chart = qEnvironmentVariable("ZARVEL_SCREENSHOT_CHART"); !chart.isEmpty())
+            w<QComboBox>("CBChart")->setCurrentIndex(chart.toInt());
+        chronicle->move(form->frameGeometry().topRight());
+        QTest::qWait(qEnvironmentVariableIntValue("ZARVEL_SCREENSHOT_WAIT") + 200);  // time for a shot of the screen
+        ASSERT_TRUE(chronicle->grab().save(path)) << path.toStdString();
+        return;
+    }
     if (scene != "start") newGame();
     if (scene == "play" || scene == "census") {
         click("BHod");
@@ -38,9 +61,7 @@ TEST_F(FormTest, Screenshot) {
     }
     for (const QString& name : qEnvironmentVariable("ZARVEL_SCREENSHOT_SHOW").split(',', Qt::SkipEmptyParts))
         w(name.toLatin1().constData())->show();
-    const bool saved = form->grab().save(path);
-    form->speak(Language::Russian);
-    ASSERT_TRUE(saved) << path.toStdString();
+    ASSERT_TRUE(form->grab().save(path)) << path.toStdString();
 }
 
 }  // namespace

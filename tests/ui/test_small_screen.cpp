@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens: centred where it fits, at the top-left corner with a scrolled client where it does not.
 #include <QMenuBar>
 #include <QScreen>

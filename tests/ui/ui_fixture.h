@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shown main window and the few input helpers the UI tests share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's hands on the real window (pointer, modal answers) and the window soak that plays random games with them.
 #pragma once
 
@@ -87,9 +88,9 @@ private:
 
 // The cell pictures in kind order, as the form names them.
 inline constexpr std::array<const char*, kCellKinds> kCellPictures = {
-    "imPusto",     "imGory",     "imLes",        "imOzero",       "imMogila",   "imLachuga",    "imHoom",
-    "imPol",       "imZakroma",  "imLesopilka",  "imKamenolomny", "imStorojka", "imMasterskay", "imSchkola",
-    "imBolnica",   "imSchahta",  "imRabpos",     "imRybackay",    "imGorcentr",
+    "imPusto",   "imGory",    "imLes",       "imOzero",       "imMogila",   "imLachuga",    "imHoom",
+    "imPol",     "imZakroma", "imLesopilka", "imKamenolomny", "imStorojka", "imMasterskay", "imSchkola",
+    "imBolnica", "imSchahta", "imRabpos",    "imRybackay",    "imGorcentr",
 };
 
 // Random player actions through the real form, checked after each one.
@@ -118,7 +119,7 @@ public:
         answers_.messages.clear();
         ++actions_;
         if (actions_ % 50 == 0) return saveAndOpen();
-        static constexpr std::array<const char*, 10> kLabels = {"LPahar", "LLesorub",  "LKamnetes", "LOhotnik",
+        static constexpr std::array<const char*, 10> kLabels = {"LPahar",  "LLesorub", "LKamnetes", "LOhotnik",
                                                                 "LMaster", "LVrach",   "LSchahter", "LRaboch",
                                                                 "LPybak",  "LVce"};
         std::string name;
@@ -134,7 +135,8 @@ public:
                     std::vector<QPoint> free;
                     for (int x = 0; x < kMapSize; ++x)
                         for (int y = 0; y < kMapSize; ++y)
-                            if (g.colony.map[x][y].kind == ckPusto) free.emplace_back(kCellPitch * x + 16, kCellPitch * y + 16);
+                            if (g.colony.map[x][y].kind == ckPusto)
+                                free.emplace_back(kCellPitch * x + 16, kCellPitch * y + 16);
                     if (!free.empty()) clickMap(free[static_cast<size_t>(below(static_cast<int32_t>(free.size())))]);
                     name = "build";
                 }
@@ -154,7 +156,8 @@ public:
                 for (int32_t i = 0; i < g.colony.buildingCount; ++i)
                     if (g.colony.buildings[static_cast<size_t>(i)].kind > ckLachuga) built.push_back(i);
                 if (built.empty()) return "no building";
-                const TBuilding& b = g.colony.buildings[static_cast<size_t>(built[static_cast<size_t>(below(static_cast<int32_t>(built.size())))])];
+                const TBuilding& b = g.colony.buildings[static_cast<size_t>(
+                    built[static_cast<size_t>(below(static_cast<int32_t>(built.size())))])];
                 clickMap(QPoint(kCellPitch * b.x + 1 + below(30), kCellPitch * b.y + 1 + below(30)));
                 name = "building click";
                 break;
@@ -231,6 +234,12 @@ public:
                     name = "new game";
                     break;
                 }
+                if (below(4) == 0) {  // the keys, whether or not the items allow them
+                    const bool undo = below(3) != 0;
+                    QTest::keyClick(&form_, undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                    name = undo ? "undo" : "redo";
+                    break;
+                }
                 [[fallthrough]];
             default:
                 tap("BHod");
@@ -241,9 +250,11 @@ public:
         QCoreApplication::processEvents();
         if (answers_.messages == QStringList{QStringLiteral("Ваша колония ВЫМЕРЛА! :(")}) {
             answers_.messages.clear();
-            if (g.colony.gs.year != 0 || g.colony.gs.population != 25) failure_ += "no new game after the colony died out; ";
+            if (g.colony.gs.year != 0 || g.colony.gs.population != 25)
+                failure_ += "no new game after the colony died out; ";
         }
-        if (!answers_.messages.isEmpty()) failure_ += "unexpected message " + answers_.messages.join('|').toStdString() + "; ";
+        if (!answers_.messages.isEmpty())
+            failure_ += "unexpected message " + answers_.messages.join('|').toStdString() + "; ";
         return name;
     }
 
@@ -294,19 +305,25 @@ private:
         expect(w("Panel7")->isEnabled() != choosing, "Panel7 enabled while choosing a trade, or disabled otherwise");
         for (const char* m : {"MNew", "MOpen", "MSave"})
             expect(item(m)->isEnabled() != choosing, "menu enabled while choosing a trade, or disabled otherwise");
+        expect(item("MUndo")->isEnabled() == g.canUndo(), "Отменить enabled otherwise than the rules allow");
+        expect(item("MRedo")->isEnabled() == g.canRedo(), "Повторить enabled otherwise than the rules allow");
         if (shown("Panel7")) {
             const int shownNumber = widget<QLabel>("STNum")->text().toInt();
-            expect(shownNumber >= 1 && shownNumber <= g.colony.gs.population, "census shows a record beyond the population");
+            expect(shownNumber >= 1 && shownNumber <= g.colony.gs.population,
+                   "census shows a record beyond the population");
         }
-        expect(widget<QLabel>("LChel")->text() ==
-                   QStringLiteral("Численность колонии    %1").arg(g.colony.gs.population),
-               "LChel differs from the population");
-        expect(widget<QLabel>("LGod")->text() == QStringLiteral("ГОД: %1").arg(g.colony.gs.year), "LGod differs from the year");
+        expect(
+            widget<QLabel>("LChel")->text() == QStringLiteral("Численность колонии    %1").arg(g.colony.gs.population),
+            "LChel differs from the population");
+        expect(widget<QLabel>("LGod")->text() == QStringLiteral("ГОД: %1").arg(g.colony.gs.year),
+               "LGod differs from the year");
         // One cell at a time: the map shows the picture of what stands there.
         const int x = below(kMapSize), y = below(kMapSize);
         const int32_t kind = g.colony.map[x][y].kind;
         if (kind >= 0 && kind < kCellKinds) {
-            const QImage cell = map_->image().copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30).convertToFormat(QImage::Format_RGB32);
+            const QImage cell = map_->image()
+                                    .copy(kCellPitch * x + 1, kCellPitch * y + 1, 30, 30)
+                                    .convertToFormat(QImage::Format_RGB32);
             if (cell != pictures_[static_cast<size_t>(kind)])
                 out += "cell " + std::to_string(x) + ":" + std::to_string(y) + " shows another picture; ";
         }
