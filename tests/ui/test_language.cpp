@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language menu: Russian on a first start, English at once and back, every caption and hint following, the
 // memo keeping its lines, the colony untouched, and the choice kept for the next start.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 
+#include "chronicle_window.h"
 #include "languages.h"
 #include "savefile.h"
 #include "ui_fixture.h"
@@ -121,6 +128,45 @@ TEST_F(LanguageTest, TheChoiceIsKeptAndRussianComesBackWhole) {
     EXPECT_EQ(help(), russianHelp);
     EXPECT_EQ(w("imHoom")->toolTip(), russianTip);
     EXPECT_EQ(w("BPerepis")->accessibleDescription(), "Перепись");
+}
+
+// The windows beside the game, the edit menu's labels and Qt's own dialogs follow the switch too.
+TEST_F(LanguageTest, TheChronicleTheBestTenTheEditMenuAndQtsDialogsFollow) {
+    newGame();
+    click("BHod");
+    action("MChronicle")->trigger();
+    action("MBest")->trigger();
+    EXPECT_EQ(action("MUndo")->text(), "Отменить: ход (год 1)");
+
+    action("MLanguageEn")->trigger();
+    EXPECT_EQ(action("MUndo")->text(), "Undo: ход (год 1)") << "a label is kept as the move was named";
+    EXPECT_EQ(action("MChronicle")->text(), "Chronicle");
+    auto* chronicle = w("WChronicle");
+    EXPECT_EQ(chronicle->windowTitle(), "Colony chronicle");
+    EXPECT_EQ(w<QComboBox>("CBChart")->itemText(0), "Population");
+    EXPECT_EQ(w<QComboBox>("CBSpan")->itemText(1), "All years");
+    EXPECT_EQ(w<QPushButton>("BExportCsv")->text(), "Chronicle as CSV…");
+    auto* report = w<QListWidget>("LWReport");
+    ASSERT_GT(report->count(), 0);
+    EXPECT_EQ(report->item(0)->text(), "Year 1.");
+    auto* best = w("FBest");
+    EXPECT_EQ(best->windowTitle(), "Best colonies");
+    EXPECT_EQ(w<QTableWidget>("TBest")->horizontalHeaderItem(1)->text(), "Best score");
+
+    click("imOtmena");  // a new move is named in English
+    click("BHod");
+    EXPECT_EQ(action("MUndo")->text(), "Undo: turn (year 2)");
+
+    QStringList seen;
+    whenModal([&](QWidget* modal) {
+        auto* d = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(d, nullptr);
+        seen << d->windowTitle();
+        for (QAbstractButton* b : d->findChild<QDialogButtonBox*>("buttonBox")->buttons()) seen << b->text();
+        d->reject();
+    });
+    action("MSave")->trigger();
+    EXPECT_EQ(seen.join('|'), "Save As|Save|Cancel");
 }
 
 }  // namespace
