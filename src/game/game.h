@@ -243,7 +243,8 @@ private:
     void redo();
 
     void dispatch(Move move);
-    std::string moveLabel(Move move) const;
+    std::string moveLabel(Move move) const;             // what the history keeps of a move, language aside
+    static std::string told(const std::string& label);  // a kept label in the language now spoken
     bool tookEffect(const Snapshot& before, const Snapshot& after) const;
     void restore(const Snapshot& s);
     void showEditMenu();

@@ -32,39 +32,82 @@ Outcome Game::apply(Move move) {
     return std::move(outcome_);
 }
 
+namespace {
+
+// A move's name is kept as what the move was, not in words, so that the menu and the memo name it in whichever
+// language is spoken when they show it; a label without the mark (a group the caller names) is shown as it is.
+constexpr char kNamedMove = '\x1f';
+enum class Named : char {
+    NewGame = 'n',
+    Open = 'o',
+    Build = 'b',     // the kind
+    Demolish = 'd',  // the kind, or none
+    Fortify = 'f',   // the kind, or none
+    Year = 'y',      // the year the turn brings
+    Hire = 'h',
+    Fire = 'x',
+    Dismiss = 'u',
+    Retrain = 'r',
+};
+
+std::string named(Named what, int64_t value = -1) {
+    return std::string{kNamedMove, static_cast<char>(what)} + std::to_string(value);
+}
+
+std::string kindName(int64_t kind) {
+    return kind >= 0 && kind < kCellKinds ? std::string(texts().cellKindNames[static_cast<size_t>(kind)])
+                                          : std::string();
+}
+
+}  // namespace
+
+std::string Game::told(const std::string& label) {
+    if (label.size() < 3 || label[0] != kNamedMove) return label;
+    const Texts& t = texts();
+    const int64_t value = std::stoll(label.substr(2));
+    switch (static_cast<Named>(label[1])) {
+        case Named::NewGame: return std::string(t.movedNewGame);
+        case Named::Open: return std::string(t.movedOpen);
+        case Named::Build: return std::string(t.movedBuild) + kindName(value);
+        case Named::Demolish: return std::string(t.movedDemolish) + kindName(value);
+        case Named::Fortify: return std::string(t.movedFortify) + kindName(value);
+        case Named::Year: return std::string(t.movedYear) + std::to_string(value) + std::string(t.movedYearEnd);
+        case Named::Hire: return std::string(t.movedHire);
+        case Named::Fire: return std::string(t.movedFire);
+        case Named::Dismiss: return std::string(t.movedDismiss);
+        case Named::Retrain: return std::string(t.movedRetrain);
+    }
+    return label;
+}
+
 // Empty for what the history does not keep: looking, arming, opening panels, saving, and anything before a game.
 std::string Game::moveLabel(Move move) const {
     if (!playing_) return {};
-    const Texts& t = texts();
-    const auto kindAtPointer = [&] {
-        if (!onMap(colony.gs.hoverX, colony.gs.hoverY)) return std::string();
-        const int32_t kind = colony.map[colony.gs.hoverX][colony.gs.hoverY].kind;
-        return kind >= 0 && kind < kCellKinds ? std::string(t.cellKindNames[static_cast<size_t>(kind)]) : std::string();
+    const auto kindAtPointer = [&]() -> int64_t {
+        if (!onMap(colony.gs.hoverX, colony.gs.hoverY)) return -1;
+        return colony.map[colony.gs.hoverX][colony.gs.hoverY].kind;
     };
     switch (move.act) {
-        case Act::NewGame: return std::string(t.movedNewGame);
-        case Act::Open: return std::string(t.movedOpen);
+        case Act::NewGame: return named(Named::NewGame);
+        case Act::Open: return named(Named::Open);
         case Act::ChooseCell:
             if (session.panel != Panel::None) return {};
             switch (session.armed) {
                 case Armed::Build:
                     if (session.pendingKind < 0 || session.pendingKind >= kCellKinds) return {};
-                    return std::string(t.movedBuild) +
-                           std::string(t.cellKindNames[static_cast<size_t>(session.pendingKind)]);
-                case Armed::Demolish: return std::string(t.movedDemolish) + kindAtPointer();
-                case Armed::Fortify: return std::string(t.movedFortify) + kindAtPointer();
+                    return named(Named::Build, session.pendingKind);
+                case Armed::Demolish: return named(Named::Demolish, kindAtPointer());
+                case Armed::Fortify: return named(Named::Fortify, kindAtPointer());
                 case Armed::None: return {};
             }
             return {};
-        case Act::EndYear:
-            return std::string(t.movedYear) + std::to_string(static_cast<int64_t>(colony.gs.year) + 1) +
-                   std::string(t.movedYearEnd);
+        case Act::EndYear: return named(Named::Year, static_cast<int64_t>(colony.gs.year) + 1);
         case Act::Hire:
-        case Act::HireAll: return std::string(t.movedHire);
+        case Act::HireAll: return named(Named::Hire);
         case Act::Fire:
-        case Act::FireAll: return std::string(t.movedFire);
-        case Act::Dismiss: return std::string(t.movedDismiss);
-        case Act::Retrain: return std::string(t.movedRetrain);
+        case Act::FireAll: return named(Named::Fire);
+        case Act::Dismiss: return named(Named::Dismiss);
+        case Act::Retrain: return named(Named::Retrain);
         default: return {};
     }
 }
@@ -112,14 +155,14 @@ bool Game::canRedo() const {
 
 void Game::undo() {
     if (!canUndo()) return;
-    const std::string label = history.undoLabel();
+    const std::string label = told(history.undoLabel());
     restore(history.undo(snapshot()));
     win_.memoAdd(std::string(texts().undone) + label);
 }
 
 void Game::redo() {
     if (!canRedo()) return;
-    const std::string label = history.redoLabel();
+    const std::string label = told(history.redoLabel());
     restore(history.redo(snapshot()));
     win_.memoAdd(std::string(texts().redone) + label);
 }
@@ -149,9 +192,9 @@ void Game::showEditMenu() {
         editMenuShown_[i] = std::move(shown);
     };
     item(0, Widget::MenuUndo, t.undoItem, canUndo(), history.canUndo(),
-         history.canUndo() ? history.undoLabel() : std::string());
+         history.canUndo() ? told(history.undoLabel()) : std::string());
     item(1, Widget::MenuRedo, t.redoItem, canRedo(), history.canRedo(),
-         history.canRedo() ? history.redoLabel() : std::string());
+         history.canRedo() ? told(history.redoLabel()) : std::string());
     editMenuWritten_ = true;
 }
 

@@ -139,7 +139,7 @@ TEST_F(LanguageTest, TheChronicleTheBestTenTheEditMenuAndQtsDialogsFollow) {
     EXPECT_EQ(action("MUndo")->text(), "Отменить: ход (год 1)");
 
     action("MLanguageEn")->trigger();
-    EXPECT_EQ(action("MUndo")->text(), "Undo: ход (год 1)") << "a label is kept as the move was named";
+    EXPECT_EQ(action("MUndo")->text(), "Undo: turn (year 1)") << "the kept move named anew";
     EXPECT_EQ(action("MChronicle")->text(), "Chronicle");
     auto* chronicle = w("WChronicle");
     EXPECT_EQ(chronicle->windowTitle(), "Colony chronicle");
