@@ -77,7 +77,7 @@ struct ChronicleTexts {
     // ---- the window ----
     std::string_view menuItem, windowTitle, lastYear, nextYear, noYearYet, noColony, warningMark;
     std::string_view population, stocks, scoreChart, birthsAndDeaths;
-    std::string_view working, idle, children, foodOwnAxis, wood, stone, hides, iron, bornLine, diedLine;
+    std::string_view working, idle, children, foodOwnAxis, bornLine, diedLine;
     std::string_view lastYears, allYears, exportCsv, exportPng, csvFilter, pngFilter;
     std::string_view csvFailed, pngFailed, besideSaveFailed;  // %1 the file
 };
