@@ -73,31 +73,6 @@ void BM_YearTurnReported(benchmark::State& state) {
 }
 BENCHMARK(BM_YearTurnReported);
 
-// Opening the chronicle window on a history of N years, drawn once, every year charted.
-void BM_ChronicleWindow(benchmark::State& state) {
-    Fixture f;
-    f.g().apply({Act::NewGame});
-    Chronicle years;
-    for (int32_t y = 1; y <= state.range(0); ++y) {
-        YearRecord r;
-        r.year = y;
-        r.population = 25 + y % 300;
-        r.working = y % 97;
-        r.idle = y % 41;
-        r.children = y % 53;
-        r.homeless = y % 29;
-        years.push_back(r);
-    }
-    for (auto _ : state) {
-        ui::ChronicleWindow window;
-        window.findChild<QComboBox*>("CBSpan")->setCurrentIndex(1);
-        window.follow(f.g().colony, years, nullptr);
-        window.show();
-        benchmark::DoNotOptimize(window.grab());
-    }
-}
-BENCHMARK(BM_ChronicleWindow)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
-
 void BM_YearTurnWindow(benchmark::State& state) {
     Fixture start;
     buildLargestColony(start.g());
@@ -243,6 +218,32 @@ void BM_HistoryAfterYears(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryAfterYears)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Last, so that its charts stay out of the form's peak above.
+// Opening the chronicle window on a history of N years, drawn once, every year charted.
+void BM_ChronicleWindow(benchmark::State& state) {
+    Fixture f;
+    f.g().apply({Act::NewGame});
+    Chronicle years;
+    for (int32_t y = 1; y <= state.range(0); ++y) {
+        YearRecord r;
+        r.year = y;
+        r.population = 25 + y % 300;
+        r.working = y % 97;
+        r.idle = y % 41;
+        r.children = y % 53;
+        r.homeless = y % 29;
+        years.push_back(r);
+    }
+    for (auto _ : state) {
+        ui::ChronicleWindow window;
+        window.findChild<QComboBox*>("CBSpan")->setCurrentIndex(1);
+        window.follow(f.g().colony, years, nullptr);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_ChronicleWindow)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // Prints each benchmark as usual and keeps its time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -297,7 +298,9 @@ int main(int argc, char** argv) {
     const long peak = zarvel::gPeakBeforeHistory > 0 ? zarvel::gPeakBeforeHistory : zarvel::peakKilobytes();
     std::printf("Peak resident memory: %.1f MB (the form with the largest colony; target at most 60 MB)\n",
                 static_cast<double>(peak) / 1024.0);
-    std::printf("Peak with the history after 1000 years of the largest colony: %.1f MB (its budget 64 MB)\n",
-                static_cast<double>(zarvel::peakKilobytes()) / 1024.0);
+    std::printf(
+        "Peak with the history after 1000 years of the largest colony, and the chronicle window: %.1f MB (the "
+        "history's budget 64 MB)\n",
+        static_cast<double>(zarvel::peakKilobytes()) / 1024.0);
     return 0;
 }

@@ -8,6 +8,9 @@ namespace {
 constexpr std::string_view kBuildVerb = " Щелкни, чтобы построить: ";
 constexpr std::string_view kShowWhere = "Покажите место, где построить";
 
+// A colony ended by the player, and the move that did it.
+constexpr std::string_view kNewGameWords = "новая игра";
+
 constexpr Texts kRussian = {
     .maleNames =
         {
@@ -424,7 +427,7 @@ constexpr Texts kRussian = {
     .recentGone = "Файл «%1» не найден. Он убран из списка недавних игр.",
     .bestTenSetAside = "Таблица лучших колоний повреждена. Она отложена в файл «%1», а таблица начата заново.",
     .bestTenLost = "Таблица лучших колоний повреждена, и ее не удалось отложить. Новые колонии в нее не запишутся.",
-    .endings = {"вымерла", "новая игра"},
+    .endings = {"вымерла", kNewGameWords},
     .yearHeading = "Год",
     .bestColumns = {"Место", "Лучший счет", "Прожила лет", "Наибольшее население", "Дата", "Конец"},
     .endedSummary = "Колония прожила лет: %1. Лучший счет: %2 (год %3). Наибольшее население: %4.",
@@ -495,10 +498,6 @@ constexpr Texts kRussian = {
             .idle = "Свободны",
             .children = "Дети",
             .foodOwnAxis = "Еда (правая шкала)",
-            .wood = "Дерево",
-            .stone = "Камень",
-            .hides = "Шкуры",
-            .iron = "Железо",
             .bornLine = "Родилось",
             .diedLine = "Умерло",
             .lastYears = "Последние 50 лет",
@@ -527,7 +526,7 @@ constexpr Texts kRussian = {
     .movedFire = "увольнение",
     .movedDismiss = "увольнение колониста",
     .movedRetrain = "переобучение",
-    .movedNewGame = "новая игра",
+    .movedNewGame = kNewGameWords,
     .movedOpen = "открытие игры",
 
     .languageMenu = "Язык",

@@ -77,7 +77,7 @@ struct ChronicleTexts {
     // ---- the window ----
     std::string_view menuItem, windowTitle, lastYear, nextYear, noYearYet, noColony, warningMark;
     std::string_view population, stocks, scoreChart, birthsAndDeaths;
-    std::string_view working, idle, children, foodOwnAxis, wood, stone, hides, iron, bornLine, diedLine;
+    std::string_view working, idle, children, foodOwnAxis, bornLine, diedLine;
     std::string_view lastYears, allYears, exportCsv, exportPng, csvFilter, pngFilter;
     std::string_view csvFailed, pngFailed, besideSaveFailed;  // %1 the file
 };
@@ -217,8 +217,7 @@ inline constexpr std::string_view ChronicleTexts::*kChronicleTexts[] = {
     &ChronicleTexts::lastYear, &ChronicleTexts::nextYear, &ChronicleTexts::noYearYet, &ChronicleTexts::noColony,
     &ChronicleTexts::warningMark, &ChronicleTexts::population, &ChronicleTexts::stocks, &ChronicleTexts::scoreChart,
     &ChronicleTexts::birthsAndDeaths, &ChronicleTexts::working, &ChronicleTexts::idle, &ChronicleTexts::children,
-    &ChronicleTexts::foodOwnAxis, &ChronicleTexts::wood, &ChronicleTexts::stone, &ChronicleTexts::hides,
-    &ChronicleTexts::iron, &ChronicleTexts::bornLine, &ChronicleTexts::diedLine, &ChronicleTexts::lastYears,
+    &ChronicleTexts::foodOwnAxis, &ChronicleTexts::bornLine, &ChronicleTexts::diedLine, &ChronicleTexts::lastYears,
     &ChronicleTexts::allYears, &ChronicleTexts::exportCsv, &ChronicleTexts::exportPng, &ChronicleTexts::csvFilter,
     &ChronicleTexts::pngFilter, &ChronicleTexts::csvFailed, &ChronicleTexts::pngFailed,
     &ChronicleTexts::besideSaveFailed};

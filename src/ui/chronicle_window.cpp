@@ -34,9 +34,10 @@ const ChronicleTexts& words() { return texts().chronicle; }
 // The charts and their lines, each named by its field of the chronicle's texts, read in the language spoken.
 using Words = std::string_view ChronicleTexts::*;
 struct Line {
-    Words name;
+    Words name;  // or, where null, the resource's own name as the rest of the game gives it
     int32_t YearRecord::*field;
     bool ownAxis;  // food runs in tens of thousands, the other stocks in hundreds
+    int resource = -1;
 };
 struct ChartRow {
     Words title;
@@ -53,15 +54,18 @@ constexpr std::array<ChartRow, 4> kCharts = {{
      4},
     {&T::stocks,
      {{{&T::foodOwnAxis, &YearRecord::food, true},
-       {&T::wood, &YearRecord::wood, false},
-       {&T::stone, &YearRecord::stone, false},
-       {&T::hides, &YearRecord::hides, false},
-       {&T::iron, &YearRecord::iron, false}}},
+       {nullptr, &YearRecord::wood, false, rsDerevo},
+       {nullptr, &YearRecord::stone, false, rsKamen},
+       {nullptr, &YearRecord::hides, false, rsSchkura},
+       {nullptr, &YearRecord::iron, false, rsJelezo}}},
      5},
     {&T::scoreChart, {{{&T::scoreChart, &YearRecord::score, false}}}, 1},
     {&T::birthsAndDeaths, {{{&T::bornLine, &YearRecord::born, false}, {&T::diedLine, &YearRecord::died, false}}}, 2},
 }};
 QString said(Words w) { return qstr(words().*w); }
+QString said(const Line& l) {
+    return l.name ? said(l.name) : qstr(texts().resourceNames[static_cast<size_t>(l.resource)]);
+}
 constexpr int kRecentYears = 50;
 
 QString askSavePath(QWidget* parent, const char* name, const QString& filter, const QString& suffix) {
@@ -260,7 +264,7 @@ void ChronicleWindow::redrawCharts() {
             high[side] = std::max(high[side], static_cast<double>(p.y));
         }
         auto* series = new QLineSeries;
-        series->setName(said(line.name));
+        series->setName(said(line));
         series->replace(drawn);
         chart->addSeries(series);
         QPen pen = series->pen();

@@ -58,7 +58,8 @@ void TFZarvel::keepChronicleWithMoves() {
         .restore =
             [this](std::span<const uint8_t> bytes) {
                 chronicle_.resize(bytes.size() / sizeof(YearRecord));
-                std::memcpy(chronicle_.data(), bytes.data(), chronicle_.size() * sizeof(YearRecord));
+                if (!chronicle_.empty())
+                    std::memcpy(chronicle_.data(), bytes.data(), chronicle_.size() * sizeof(YearRecord));
                 // The last report stays only while it is still the report of the chronicle's last year.
                 if (hasLastYear_ && (chronicle_.empty() || !(chronicle_.back() == lastYear_.record)))
                     hasLastYear_ = false;
