@@ -3,6 +3,7 @@
 // without touching the colony.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "fake_window.h"
@@ -24,7 +25,16 @@ bool hasCyrillic(std::string_view s) {
     return false;
 }
 
-TEST(Texts, EveryRussianTextHasItsEnglishWithTheSameSpacesAtItsEnds) {
+// The places a pattern's values go, in the order written: "%2 ... %1" gives "21".
+std::string placesOf(std::string_view s) {
+    std::string places;
+    for (size_t i = 0; i + 1 < s.size(); ++i)
+        if (s[i] == '%' && s[i + 1] >= '1' && s[i + 1] <= '9') places += s[i + 1];
+    std::sort(places.begin(), places.end());  // a translation may put them in another order
+    return places;
+}
+
+TEST(Texts, EveryRussianTextHasItsEnglishWithTheSameSpacesAtItsEndsAndTheSamePlaces) {
     const Texts &ru = textsOf(Language::Russian), &en = textsOf(Language::English);
     int compared = 0;
     visitTexts(ru, en, [&](const std::string_view& r, const std::string_view& e) {
@@ -35,6 +45,7 @@ TEST(Texts, EveryRussianTextHasItsEnglishWithTheSameSpacesAtItsEnds) {
         // The code joins numbers and names to them: a space lost or gained runs words together or apart.
         EXPECT_EQ(e.front() == ' ', r.front() == ' ') << '"' << e << '"';
         EXPECT_EQ(e.back() == ' ', r.back() == ' ') << '"' << e << '"';
+        EXPECT_EQ(placesOf(e), placesOf(r)) << '"' << e << '"';
         if (&e != &en.russian) {
             EXPECT_FALSE(hasCyrillic(e)) << '"' << e << '"';
         }
@@ -98,6 +109,20 @@ TEST(Texts, TheBuildingDialogIsRetoldWithItsHeader) {
     EXPECT_EQ(f.win.text[Widget::Dialog], "SAWMILL: (cell 5:7)");
     EXPECT_EQ(f.win.text[Widget::DialogMaxWorkers], "Most workers: 12");
     EXPECT_EQ(f.win.text[Widget::DialogLifetime].substr(0, 7), "Lasts: ");
+}
+
+// The history keeps what a move was: the edit menu and the memo name it in the language spoken when they show it.
+TEST(Texts, AKeptMoveIsNamedInTheLanguageSpokenNow) {
+    Fixture f;
+    f.g().apply({Act::NewGame});
+    f.g().apply({Act::EndYear});
+    EXPECT_EQ(f.win.text[Widget::MenuUndo], "Отменить: ход (год 1)");
+    Spoken english(Language::English);
+    f.g().retell();
+    EXPECT_EQ(f.win.text[Widget::MenuUndo], "Undo: turn (year 1)");
+    f.g().apply({Act::Undo});
+    EXPECT_EQ(f.win.memo.back(), "Undone: turn (year 1)");
+    EXPECT_EQ(f.win.text[Widget::MenuRedo], "Redo: turn (year 1)");
 }
 
 }  // namespace
