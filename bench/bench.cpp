@@ -15,6 +15,7 @@
 #include "fake_window.h"
 #include "largest_colony.h"
 #include "savefile.h"
+#include "ui/quiet_offscreen.h"
 #include "zarvel_form.h"
 
 namespace zarvel {
@@ -261,6 +262,7 @@ public:
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zarvel::ui::quietOffscreenWarnings();
     benchmark::Initialize(&argc, argv);
     zarvel::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
