@@ -196,10 +196,10 @@ void Assists::buildViewMenu() {
     QMenuBar* bar = form_.menuBar();
     // Between the game's menus and the colony's, before the help.
     QAction* next = qobject_cast<QAction*>(form_.find(Widget::MenuHelp));
-    if (auto* colony = bar->findChild<QMenu*>(QStringLiteral("MColony"))) next = colony->menuAction();
+    if (auto* colony = bar->findChild<QMenu*>(QString::fromLatin1(kColonyMenuName))) next = colony->menuAction();
     auto* view = new QMenu(qstr(texts().viewMenu), bar);
-    view->setObjectName(QStringLiteral("NVid"));
-    view->menuAction()->setObjectName(QStringLiteral("NVid"));
+    view->setObjectName(QString::fromLatin1(kViewMenuName));
+    view->menuAction()->setObjectName(view->objectName());
     view->setFont(bar->font());
     bar->insertMenu(next, view);
     cues_ = view->addAction(qstr(texts().buildCues));

@@ -421,7 +421,7 @@ void TFZarvel::buildMenu() {
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     buildEditMenu(bar);
 
-    QMenu* colony = menu(bar->addMenu(qstr(texts().colonyMenu)), "MColony");
+    QMenu* colony = menu(bar->addMenu(qstr(texts().colonyMenu)), kColonyMenuName);
     add(colony->addAction(qstr(texts().chronicle.menuItem)), controlFor(Command::ShowChronicle))
         ->setShortcut(QKeySequence(Qt::Key_F2));
     add(colony->addAction(qstr(texts().bestColonies)), controlFor(Command::ShowBestTen));
@@ -430,9 +430,9 @@ void TFZarvel::buildMenu() {
 
 // "Правка": taking moves back and doing them again; the rules name and enable the two items after every move.
 void TFZarvel::buildEditMenu(QMenuBar* bar) {
-    QMenu* edit = add(bar->addMenu(qstr(texts().editMenu)), "NEdit");
-    controls_.insert(QStringLiteral("NEdit"), edit->menuAction());
-    edit->menuAction()->setObjectName(QStringLiteral("NEdit"));
+    QMenu* edit = add(bar->addMenu(qstr(texts().editMenu)), kEditMenuName);
+    controls_.insert(edit->objectName(), edit->menuAction());
+    edit->menuAction()->setObjectName(edit->objectName());
     edit->setFont(uiFont(12));
     add(edit->addAction(qstr(texts().undoItem)), controlFor(Act::Undo))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
