@@ -252,6 +252,20 @@ TEST(Undo, RetrainingIsOneMoveWithTheYearsTakenDuringTheChoice) {
     EXPECT_TRUE(c.g.snapshot() == before);
 }
 
+TEST(Undo, AColonyDyingOutDuringTheTradeChoiceEndsTheRetrainingsStep) {
+    Colony7 c;
+    c.play({{Act::OpenCensus}, {Act::Retrain}});
+    ASSERT_TRUE(c.g.session.choosingTrade);
+    for (int32_t i = 0; i < c.g.colony.gs.population; ++i) c.g.colony.colonists[static_cast<size_t>(i)].lifespan = 0;
+    c.play({{Act::EndYear}});
+    ASSERT_EQ(c.w.messages.back(), "Ваша колония ВЫМЕРЛА! :(");
+    ASSERT_FALSE(c.g.session.choosingTrade);
+    EXPECT_EQ(c.w[Widget::MenuUndo], "Отменить: переобучение");
+    c.play({{Act::EndYear}});
+    EXPECT_EQ(c.w[Widget::MenuUndo], "Отменить: ход (год 1)") << "the new colony's moves are kept again";
+    EXPECT_TRUE(c.w.enabled[Widget::MenuUndo]);
+}
+
 TEST(Undo, AGroupOfMovesIsOneStep) {
     Colony7 c;
     c.pointAt(kField);

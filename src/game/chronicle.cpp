@@ -14,8 +14,6 @@ namespace zarvel {
 
 namespace {
 
-constexpr int32_t kGranaryKeeps = 20000;
-constexpr int32_t kFamineLoss = 4;
 constexpr size_t kAgesShown = 12;
 
 // Who can bring each of the four building resources, and what the colony needs to build it.

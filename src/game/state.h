@@ -63,6 +63,8 @@ constexpr int kCellPitch = 31;  // a map cell's side in pixels, with its grid li
 constexpr int32_t cellPixel(int32_t cell) { return kCellPitch * cell + 1; }
 constexpr int32_t kMaxBuildings = 225;
 constexpr int32_t kMaxColonists = 10000;
+constexpr int32_t kGranaryKeeps = 20000;  // food each granary keeps over a year's end
+constexpr int32_t kFamineLoss = 4;        // years of life a famine takes from everyone
 
 // 49 integers; their order is the order of the saved file.
 struct GameState {

@@ -16,8 +16,6 @@
 namespace zarvel {
 
 namespace {
-constexpr int32_t kFamineLoss = 4;
-constexpr int32_t kGranaryKeeps = 20000;
 constexpr int kRandomCellDraws = 100;
 constexpr Resources kTheft = {300, 200, 100, 70, 20};
 

@@ -24,7 +24,8 @@ Outcome Game::apply(Move move) {
         else
             endGroup();
     }
-    if (move.act == Act::ChooseTrade && retraining_ && !session.choosingTrade) {
+    // The trade chosen, or the choice closed by a colony that died out: the retraining's step is over.
+    if (retraining_ && !session.choosingTrade) {
         retraining_ = false;
         endGroup();
     }

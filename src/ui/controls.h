@@ -152,6 +152,12 @@ consteval bool inWidgetOrder() {
 }
 static_assert(inWidgetOrder(), "a widget missing from kWidgetNames or out of its place");
 
+// The menus the rules never address, each named once.
+inline constexpr const char* kEditMenuName = "NEdit";
+inline constexpr const char* kViewMenuName = "NVid";
+inline constexpr const char* kColonyMenuName = "MColony";
+inline constexpr const char* kLanguageMenuName = "MLanguage";
+
 constexpr const char* nameOf(Widget w) { return kWidgetNames[static_cast<size_t>(w)].name; }
 
 constexpr std::optional<Widget> widgetNamed(std::string_view name) {

@@ -83,12 +83,12 @@ constexpr std::array kCaptions = {
     Caption{controlFor(Act::Save), &Texts::saveGame},
     Caption{"MRecent", &Texts::recentGames},
     Caption{controlFor(Command::Exit), &Texts::exit},
-    Caption{"NEdit", &Texts::editMenu},
-    Caption{"NVid", &Texts::viewMenu},
+    Caption{kEditMenuName, &Texts::editMenu},
+    Caption{kViewMenuName, &Texts::viewMenu},
     Caption{"MBuildCues", &Texts::buildCues},
-    Caption{"MColony", &Texts::colonyMenu},
+    Caption{kColonyMenuName, &Texts::colonyMenu},
     Caption{controlFor(Command::ShowBestTen), &Texts::bestColonies},
-    Caption{"MLanguage", &Texts::languageMenu},
+    Caption{kLanguageMenuName, &Texts::languageMenu},
     Caption{controlFor(Command::SpeakRussian), &Texts::russian},
     Caption{controlFor(Command::SpeakEnglish), &Texts::english},
     Caption{controlFor(Act::ShowHelp), &Texts::helpMenu},
@@ -455,14 +455,14 @@ void TFZarvel::buildMenu() {
     add(game->addSeparator(), "N4")->setText(QStringLiteral("-"));
     add(game->addAction(QString()), controlFor(Command::Exit))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     buildEditMenu(bar);
-    add(menu(bar->addMenu(QString()), "NVid")->addAction(QString()), "MBuildCues")->setCheckable(true);
+    add(menu(bar->addMenu(QString()), kViewMenuName)->addAction(QString()), "MBuildCues")->setCheckable(true);
 
-    QMenu* colony = menu(bar->addMenu(QString()), "MColony");
+    QMenu* colony = menu(bar->addMenu(QString()), kColonyMenuName);
     // The chronicle's item is named by the chronicle's own texts, which the caption table does not reach.
     add(colony->addAction(QString()), controlFor(Command::ShowChronicle))->setShortcut(QKeySequence(Qt::Key_F2));
     add(colony->addAction(QString()), controlFor(Command::ShowBestTen));
 
-    QMenu* language = menu(bar->addMenu(QString()), "MLanguage");
+    QMenu* language = menu(bar->addMenu(QString()), kLanguageMenuName);
     auto* spoken = new QActionGroup(language);  // one language at a time
     for (const LanguageItem& item : kLanguageItems) {
         QAction* a = add(language->addAction(QString()), controlFor(item.command));
@@ -474,7 +474,7 @@ void TFZarvel::buildMenu() {
 
 // "Правка": taking moves back and doing them again; the rules name and enable the two items after every move.
 void TFZarvel::buildEditMenu(QMenuBar* bar) {
-    QMenu* edit = menu(bar->addMenu(QString()), "NEdit");
+    QMenu* edit = menu(bar->addMenu(QString()), kEditMenuName);
     add(edit->addAction(QString()), controlFor(Act::Undo))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     add(edit->addAction(QString()), controlFor(Act::Redo))
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

@@ -72,6 +72,8 @@ void TFZarvel::remember(const Outcome& outcome) {
 
 bool TFZarvel::keepAutosave(bool atClose) {
     if (!gameInProgress()) return false;  // nothing to continue before the first game
+    // A retraining paid for but without its trade cannot be kept in a file: the earlier autosave stands.
+    if (game_->session.choosingTrade) return false;
     if (writeAutosave(game_->colony)) {
         saveChronicleBeside(autosavePath().toStdString(), false);  // continuing reads it as an open does
         autosaveFailureShown_ = false;
