@@ -15,7 +15,7 @@ namespace {
 // "census" that and the census window; "every" every kind of cell on the map, a hospital under the pointer and
 // the building dialog of a workers' settlement; "cues" a sawmill chosen by its key and the keyboard's frame on a
 // cell where it may not stand; "chronicle" the chronicle window after a colony's 60 years (ZARVEL_SCREENSHOT_CHART
-// its chart's number, ZARVEL_SCREENSHOT_WAIT milliseconds to keep it on the screen).
+// its chart's number, ZARVEL_SCREENSHOT_WAIT milliseconds to keep it on the screen); "best" the best colonies' window.
 // ZARVEL_SCREENSHOT_SHOW=GB1,Panel7,Panel9,PHelp also shows those; ZARVEL_SCREENSHOT_LANGUAGE=en takes it in English.
 TEST_F(FormTest, Screenshot) {
     const QString path = qEnvironmentVariable("ZARVEL_SCREENSHOT");
@@ -36,6 +36,13 @@ TEST_F(FormTest, Screenshot) {
         chronicle->move(form->frameGeometry().topRight());
         QTest::qWait(qEnvironmentVariableIntValue("ZARVEL_SCREENSHOT_WAIT") + 200);  // time for a shot of the screen
         ASSERT_TRUE(chronicle->grab().save(path)) << path.toStdString();
+        return;
+    }
+    if (scene == "best") {
+        action("MBest")->trigger();
+        QWidget* best = w("FBest");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(best));
+        ASSERT_TRUE(best->grab().save(path)) << path.toStdString();
         return;
     }
     if (scene != "start") newGame();
