@@ -266,18 +266,23 @@ const std::vector<RuleCase> kRules = {
     {"centre, 200 people", ckGorcentr, 5, 5, {}, 200, false, kCentreNo},
 };
 
+// The case's neighbours around its cell, its population, and its kind selected.
+void selectFor(Site& s, const RuleCase& c) {
+    for (const auto& [x, y, kind] : c.around) {
+        if (kind >= ckHoom)
+            s.put(x, y, kind);
+        else
+            s.ground(x, y, kind);
+    }
+    s.game.colony.gs.population = c.population;
+    s.game.apply({Act::SelectKind, c.kind});
+}
+
 TEST(Placement, EachKindsRuleMetAndNotMet) {
     for (const auto& c : kRules) {
         SCOPED_TRACE(c.name);
         Site s;
-        for (const auto& [x, y, kind] : c.around) {
-            if (kind >= ckHoom)
-                s.put(x, y, kind);
-            else
-                s.ground(x, y, kind);
-        }
-        s.game.colony.gs.population = c.population;
-        s.game.apply({Act::SelectKind, c.kind});
+        selectFor(s, c);
         const int32_t kind = s.game.session.pendingKind;
         const int32_t before = s.game.colony.buildingCount;
         s.click(c.x, c.y);
@@ -308,14 +313,7 @@ TEST(Placement, MayStandAgreesWithTheClickAndChangesNothing) {
     for (const auto& c : kRules) {
         SCOPED_TRACE(c.name);
         Site s;
-        for (const auto& [x, y, kind] : c.around) {
-            if (kind >= ckHoom)
-                s.put(x, y, kind);
-            else
-                s.ground(x, y, kind);
-        }
-        s.game.colony.gs.population = c.population;
-        s.game.apply({Act::SelectKind, c.kind});
+        selectFor(s, c);
         const Colony colony = s.game.colony;
         const Session session = s.game.session;
         const PlaceCue cue = s.game.mayStand(c.kind, c.x, c.y);

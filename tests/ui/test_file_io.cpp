@@ -7,24 +7,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "file_bytes.h"
 #include "file_io.h"
 #include "file_size_limit.h"
 
 namespace zarvel {
 namespace {
-
-std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
-    std::vector<uint8_t> bytes(n);
-    for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(seed + i * 7);
-    return bytes;
-}
-
-std::vector<uint8_t> contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray all = file.readAll();
-    return {all.begin(), all.end()};
-}
 
 class FileIo : public ::testing::Test {
 protected:

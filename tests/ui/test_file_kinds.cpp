@@ -21,6 +21,7 @@
 #include <mutex>
 #include <thread>
 
+#include "file_bytes.h"
 #include "file_io.h"
 #include "file_size_limit.h"
 #include "ui_fixture.h"
@@ -28,19 +29,6 @@
 
 namespace zarvel::ui {
 namespace {
-
-std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
-    std::vector<uint8_t> bytes(n);
-    for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(seed + i * 7);
-    return bytes;
-}
-
-std::vector<uint8_t> contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray all = file.readAll();
-    return {all.begin(), all.end()};
-}
 
 mode_t kindAt(const QString& path) {
     struct stat st {};
