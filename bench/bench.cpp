@@ -74,18 +74,25 @@ void BM_YearTurnReported(benchmark::State& state) {
 }
 BENCHMARK(BM_YearTurnReported);
 
-void BM_YearTurnWindow(benchmark::State& state) {
+// The window shown with the largest colony in play.
+Game& showLargest(ui::TFZarvel& form) {
     Fixture start;
     buildLargestColony(start.g());
-    ui::TFZarvel form;
     form.show();
     Game& g = form.game();
     g.apply({Act::NewGame});
     g.colony = start.g().colony;
+    return g;
+}
+
+void BM_YearTurnWindow(benchmark::State& state) {
+    ui::TFZarvel form;
+    Game& g = showLargest(form);
+    const auto largest = std::make_unique<Colony>(g.colony);
     g.apply({Act::OpenCensus});  // the census open, so its texts are live
     for (auto _ : state) {
         state.PauseTiming();
-        g.colony = start.g().colony;
+        g.colony = *largest;
         g.history.clear();
         state.ResumeTiming();
         form.play({Act::EndYear});
@@ -182,13 +189,8 @@ BENCHMARK(BM_UndoLargest);
 
 // An undo through the real window, the redraw of the map and every counter included; the redo between is not timed.
 void BM_UndoWindow(benchmark::State& state) {
-    Fixture start;
-    buildLargestColony(start.g());
     ui::TFZarvel form;
-    form.show();
-    Game& g = form.game();
-    g.apply({Act::NewGame});
-    g.colony = start.g().colony;
+    Game& g = showLargest(form);
     g.apply({Act::ArmFortify});
     g.pointAtMap(cellPixel(7), cellPixel(7));
     form.play({Act::ChooseCell});
